@@ -1,0 +1,1 @@
+// The glyph push button unit.
