@@ -33,6 +33,10 @@ public:
     // Ends loading and runs Loaded, the hook for work that needs all properties in place.
     void EndLoading();
 
+    // The component that form data nests this one in: a control's parent, a field's
+    // data set. Components that have no such link ignore it.
+    virtual void SetParentComponent(TComponent* parent) {}
+
 protected:
     virtual void Loaded() {}
     // Frees the owned components, latest first. Derived destructors that must outlive
