@@ -175,9 +175,13 @@ private:
         Expect('(');
         std::vector<std::string> items;
         while (Peek() != ')') {
-            if (Peek() != '\'' && Peek() != '#')
-                reader_.Fail(line_, "a string is expected");
-            items.push_back(StringValue());
+            const char c = Peek();
+            if (c == '\'' || c == '#')
+                items.push_back(StringValue());
+            else if (c == '-' || c == '+' || std::isdigit(static_cast<unsigned char>(c)))
+                items.push_back(std::to_string(IntegerValue()));
+            else
+                reader_.Fail(line_, "a string or a number is expected");
         }
         ++pos_;
         return items;

@@ -5,12 +5,14 @@
 
 #include "ui/Control.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
 
 #include <memory>
+#include <type_traits>
 
 // Reads Qt's key events the way the messages carry them.
 unsigned VirtualKeyOf(const QKeyEvent& event);
@@ -58,10 +60,14 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override
     {
-        if (nativePaint_ || !control_) {
-            Base::paintEvent(event);
+        if (nativePaint_) {
+            // Qt's buttons paint nothing of their own: their controls always do.
+            if constexpr (!std::is_same_v<Base, QAbstractButton>)
+                Base::paintEvent(event);
             return;
         }
+        if (!control_)
+            return;
         QPainter painter(this);
         control_->PaintWidget(painter);
     }

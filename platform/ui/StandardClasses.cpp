@@ -114,8 +114,7 @@ void RegisterPanel()
         .Property("BevelInner", [bevel](TComponent& c, const TFormValue& v, TFormReader& r) { Cast<TPanel>(c).SetBevelInner(bevel(v, r)); })
         .Property("BevelWidth", INT_PROPERTY(TPanel, SetBevelWidth))
         // The size its unanchored children were designed against; the panel never resizes.
-        .Property("DesignSize.Width", IGNORED_PROPERTY)
-        .Property("DesignSize.Height", IGNORED_PROPERTY);
+        .Property("DesignSize", IGNORED_PROPERTY);
 }
 
 void RegisterLabel()
