@@ -19,6 +19,7 @@ TApplication::TApplication() : TComponent(nullptr)
 TApplication::~TApplication()
 {
     DestroyComponents();
+    QObject::disconnect(focusWatch_);
     if (Application == this)
         Application = nullptr;
 }
@@ -26,7 +27,8 @@ TApplication::~TApplication()
 void TApplication::Initialize()
 {
     LoadSystemColorsFromPalette();
-    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+    QObject::disconnect(focusWatch_);
+    focusWatch_ = QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
         auto* control = dynamic_cast<TWinControl*>(TNativeBridge::ControlOf(now));
         TCustomForm* form = control ? control->ParentForm() : nullptr;
         if (!form)

@@ -5,6 +5,8 @@
 #include "rtl/Component.h"
 #include "rtl/Exceptions.h"
 
+#include <QMetaObject>
+
 #include <functional>
 #include <string>
 
@@ -43,6 +45,7 @@ public:
     // Runs the message loop until the main form closes.
     void Run();
     void Terminate();
+    bool Terminated() const { return terminated_; }
 
     // The default error box: the message with a full stop added when its last
     // character sorts above ".", titled with the application title, stop icon, OK.
@@ -61,6 +64,7 @@ private:
     std::string title_;
     TCustomForm* mainForm_ = nullptr;
     bool terminated_ = false;
+    QMetaObject::Connection focusWatch_;
 };
 
 extern TApplication* Application;
