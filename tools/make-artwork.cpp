@@ -102,19 +102,19 @@ Rgb Mix(Rgb a, Rgb b, double t)
     return {channel(a.red, b.red), channel(a.green, b.green), channel(a.blue, b.blue)};
 }
 
-// Paints each pixel with the average of the colours that `colourAt` gives at its
-// samples; integer sums keep the result exact.
-void Paint(Image& image, const std::function<Rgb(double x, double y)>& colourAt)
+// Paints each pixel of the columns [left, right) with the average of the colours that
+// `colourAt` gives at its samples, summed as integers so no rounding order matters.
+void PaintColumns(Image& image, int left, int right, const std::function<Rgb(double x, double y)>& colourAt)
 {
+    constexpr int n = kSamples * kSamples;
     for (int py = 0; py < image.height; ++py)
-        for (int px = 0; px < image.width; ++px) {
+        for (int px = left; px < right; ++px) {
             int sum[3] = {0, 0, 0};
             for (int sy = 0; sy < kSamples; ++sy)
                 for (int sx = 0; sx < kSamples; ++sx) {
                     const Rgb c = colourAt(px + (sx + 0.5) / kSamples, py + (sy + 0.5) / kSamples);
                     sum[0] += c.red, sum[1] += c.green, sum[2] += c.blue;
                 }
-            constexpr int n = kSamples * kSamples;
             image.at(px, py) = {std::uint8_t((sum[0] + n / 2) / n), std::uint8_t((sum[1] + n / 2) / n),
                                 std::uint8_t((sum[2] + n / 2) / n)};
         }
@@ -248,7 +248,7 @@ Image Logo()
 {
     const Shape name = Lettering("Pelodix", 43, 32);
     Image logo(132, 48, kWhite);
-    Paint(logo, [&](double x, double y) {
+    PaintColumns(logo, 0, logo.width, [&](double x, double y) {
         const EmblemPoint p = EmblemAt(x - 3, y - 4);
         if (p.part != EmblemPart::None)
             return LogoEmblemColour(p, y - 4);
@@ -287,18 +287,13 @@ void PaintFace(Image& image, int left, const FaceColours& c)
     const Shape outer = RoundBox(x0, 0, x1, kFaceHeight, 5);
     const Shape inner = RoundBox(x0 + 1, 1, x1 - 1, kFaceHeight - 1, 4);
     const Shape light = Box(x0 + 3, 1, x1 - 3, 2);
-    const auto colourAt = [&](double x, double y) {
-        if (x < x0 || x >= x1 || !outer(x, y))
-            return image.at(int(x), int(y));
+    PaintColumns(image, left, left + kFaceWidth, [&](double x, double y) {
+        if (!outer(x, y))
+            return kWindowColour;
         if (!inner(x, y))
             return c.rim;
         return light(x, y) ? c.light : FaceFill(c, y);
-    };
-    Image face = image;
-    Paint(face, colourAt);
-    for (int y = 0; y < kFaceHeight; ++y)
-        for (int x = left; x < left + kFaceWidth; ++x)
-            image.at(x, y) = face.at(x, y);
+    });
 }
 
 Image ButtonFaces()
