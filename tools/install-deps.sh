@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-utils firebird3.0-server
   fonts-liberation fontconfig
-  xvfb xauth xdotool x11-apps
+  xvfb xauth xdotool x11-apps imagemagick
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

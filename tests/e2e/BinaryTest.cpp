@@ -1,0 +1,113 @@
+// The real program under a private X server: it shows its window and ends with 0 when
+// "Fermer" is clicked; without the client library it shows only the last-chance report
+// and ends with 1.
+#include "XSession.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+
+#include <map>
+
+namespace {
+
+const QString Program = QStringLiteral(PELODIX_BINARY);
+
+std::map<std::string, int> Geometry(const XSession& x, const std::string& window)
+{
+    std::map<std::string, int> values;
+    const auto shell = x.Run(QStringLiteral("xdotool"),
+                             {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::fromStdString(window)});
+    if (!shell)
+        return values;
+    for (const QString& line : QString::fromStdString(*shell).split(QLatin1Char('\n'))) {
+        const auto parts = line.split(QLatin1Char('='));
+        if (parts.size() == 2)
+            values[parts[0].toStdString()] = parts[1].toInt();
+    }
+    return values;
+}
+
+// Where test artefacts go: beside the test programs, never into the sources.
+QString ArtefactPath(const QString& name)
+{
+    QDir().mkpath(QStringLiteral("artefacts"));
+    return QDir(QStringLiteral("artefacts")).absoluteFilePath(name);
+}
+
+bool Finished(QProcess& process, int timeoutMs)
+{
+    if (process.waitForFinished(timeoutMs))
+        return true;
+    process.kill();
+    process.waitForFinished(2000);
+    return false;
+}
+
+}  // namespace
+
+TEST(Binary, ShowsItsWindowAndEndsWithZeroOnClose)
+{
+    XSession x;
+    if (!x.Started())
+        GTEST_SKIP() << x.Failure();
+    QProcess program;
+    program.setProcessEnvironment(x.Environment());
+    program.start(Program, {});
+    ASSERT_TRUE(program.waitForStarted(5000));
+
+    const auto window = x.WaitForWindow("Pelodix");
+    ASSERT_TRUE(window) << "no main window";
+    const auto geometry = Geometry(x, *window);
+    ASSERT_EQ(geometry.at("WIDTH"), 463);
+    ASSERT_EQ(geometry.at("HEIGHT"), 332);
+    EXPECT_EQ(geometry.at("X"), (1024 - 463) / 2);
+    EXPECT_EQ(geometry.at("Y"), (768 - 332) / 2);
+
+    const QString shot = ArtefactPath(QStringLiteral("main-window.png"));
+    ASSERT_TRUE(x.Screenshot(shot.toStdString()));
+    const QImage screen(shot);
+    ASSERT_FALSE(screen.isNull());
+    // The window colour fills the client panel just inside the frame strips.
+    EXPECT_EQ(screen.pixelColor(geometry.at("X") + 10, geometry.at("Y") + 200), QColor(243, 232, 197));
+
+    // "Fermer": frame strip 5, panel bevel 1, the button at 325, 10 in the button band at 276.
+    x.ClickAt(geometry.at("X") + 5 + 1 + 325 + 46, geometry.at("Y") + 5 + 276 + 10 + 12);
+    ASSERT_TRUE(Finished(program, 15000)) << "the program did not end";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+TEST(Binary, WithoutTheClientLibraryReportsAndEndsWithOne)
+{
+    // The library is hidden in a mount namespace of the program's own.
+    const QString library = QFileInfo(QStringLiteral("/usr/lib/x86_64-linux-gnu/libfbclient.so.2")).canonicalFilePath();
+    if (library.isEmpty())
+        GTEST_SKIP() << "the client library is not where this test hides it";
+    QProcess probe;
+    probe.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("true")});
+    if (!probe.waitForFinished(5000) || probe.exitCode() != 0)
+        GTEST_SKIP() << "no mount namespace can be made here (unshare needs root)";
+
+    XSession x;
+    if (!x.Started())
+        GTEST_SKIP() << x.Failure();
+    QProcess program;
+    program.setProcessEnvironment(x.Environment());
+    program.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                              QStringLiteral("mount --bind /dev/null \"$1\" && exec \"$0\""), Program, library});
+    ASSERT_TRUE(program.waitForStarted(5000));
+
+    const auto box = x.WaitForWindow("Erreur d'application");
+    ASSERT_TRUE(box) << "no last-chance report: " << program.readAllStandardError().toStdString();
+    EXPECT_FALSE(x.WaitForWindow("Pelodix", 500)) << "the main window was shown";
+    ASSERT_TRUE(x.Screenshot(ArtefactPath(QStringLiteral("last-chance-report.png")).toStdString()));
+
+    x.Run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::fromStdString(*box)});
+    x.Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+    ASSERT_TRUE(Finished(program, 15000)) << "the program did not end";
+    EXPECT_EQ(program.exitCode(), 1);
+}
