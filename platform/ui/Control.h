@@ -198,6 +198,7 @@ protected:
     const TCreateParams& CreationParams() const { return params_; }
     void CreateChildWidgets();
     void BoundsChanged() override { AlignControls(); }
+    void Loaded() override;
 
 private:
     friend class TControl;

@@ -143,7 +143,8 @@ bool DocksBefore(TAlign align, const TControl* a, const TControl* b)
 
 void TWinControl::AlignControls()
 {
-    if (aligning_)
+    // While form data is read, sizes are not final yet: docking waits for Loaded.
+    if (aligning_ || IsLoading())
         return;
     aligning_ = true;
     QRect space = AlignRect();
@@ -180,6 +181,12 @@ void TWinControl::AlignControls()
         }
     }
     aligning_ = false;
+}
+
+void TWinControl::Loaded()
+{
+    TControl::Loaded();
+    AlignControls();
 }
 
 void TWinControl::PaintWidget(QPainter& painter)
