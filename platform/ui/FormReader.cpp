@@ -96,6 +96,7 @@ public:
         } else if (c == '@') {
             ++pos_;
             value.kind = TFormValue::Resource;
+            Peek();
             value.text = StringValue();
         } else if (IsIdentStart(c)) {
             value.kind = TFormValue::Identifier;
@@ -107,41 +108,62 @@ public:
     }
 
 private:
+    // Quoted pieces and #codes that touch each other form one string; "+" joins it
+    // with the next piece, also across lines.
     std::string StringValue()
     {
         std::string out;
-        for (;;) {
-            const char c = Peek();
-            if (c == '\'') {
+        bool piece = true;
+        while (piece) {
+            const char c = pos_ < text_.size() ? text_[pos_] : '\0';
+            if (c == '\'')
+                QuotedPiece(out);
+            else if (c == '#')
+                CodePiece(out);
+            else
+                reader_.Fail(line_, "a string is expected");
+            const char next = pos_ < text_.size() ? text_[pos_] : '\0';
+            piece = next == '\'' || next == '#';
+            if (!piece && Peek() == '+') {
                 ++pos_;
-                for (;;) {
-                    if (pos_ >= text_.size() || text_[pos_] == '\n')
-                        reader_.Fail(line_, "unterminated string");
-                    if (text_[pos_] == '\'') {
-                        if (pos_ + 1 < text_.size() && text_[pos_ + 1] == '\'') {
-                            out += '\'';
-                            pos_ += 2;
-                            continue;
-                        }
-                        ++pos_;
-                        break;
-                    }
-                    out += text_[pos_++];
-                }
-            } else if (c == '#') {
-                ++pos_;
-                const std::size_t start = pos_;
-                while (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_])))
-                    ++pos_;
-                if (start == pos_)
-                    reader_.Fail(line_, "a character code is expected");
-                AppendUtf8(out, unsigned(std::stoul(text_.substr(start, pos_ - start))));
-            } else if (c == '+') {
-                ++pos_;  // a string continued on the next line
-            } else {
-                return out;
+                Peek();
+                piece = true;
             }
         }
+        return out;
+    }
+
+    void QuotedPiece(std::string& out)
+    {
+        ++pos_;
+        for (;;) {
+            if (pos_ >= text_.size() || text_[pos_] == '\n')
+                reader_.Fail(line_, "unterminated string");
+            if (text_[pos_] == '\'') {
+                if (pos_ + 1 < text_.size() && text_[pos_ + 1] == '\'') {
+                    out += '\'';
+                    pos_ += 2;
+                    continue;
+                }
+                ++pos_;
+                return;
+            }
+            out += text_[pos_++];
+        }
+    }
+
+    void CodePiece(std::string& out)
+    {
+        ++pos_;
+        const std::size_t start = pos_;
+        while (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_])))
+            ++pos_;
+        if (start == pos_ || pos_ - start > 5)
+            reader_.Fail(line_, "a character code is expected");
+        const unsigned long code = std::stoul(text_.substr(start, pos_ - start));
+        if (code > 0xFFFF)
+            reader_.Fail(line_, "character code out of range");
+        AppendUtf8(out, unsigned(code));
     }
 
     long long IntegerValue()
