@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -66,6 +67,13 @@ TEST(Binary, ShowsItsWindowAndEndsWithZeroOnClose)
     ASSERT_EQ(geometry.at("HEIGHT"), 332);
     EXPECT_EQ(geometry.at("X"), (1024 - 463) / 2);
     EXPECT_EQ(geometry.at("Y"), (768 - 332) / 2);
+
+    // Start-up attaches to nothing: the embedded engine is not even loaded yet.
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(program.processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    EXPECT_TRUE(mapped.contains("libfbclient"));
+    EXPECT_FALSE(mapped.contains("libEngine12"));
 
     const QString shot = ArtefactPath(QStringLiteral("main-window.png"));
     ASSERT_TRUE(x.Screenshot(shot.toStdString()));
