@@ -47,22 +47,13 @@ std::string IsqlPath()
     return QStandardPaths::findExecutable(kIsqlProgram).toStdString();
 }
 
-// A port that nothing listens on at this moment; 0 when none could be had.
-int FreeLoopbackPort()
+sockaddr_in LoopbackAddress(int port)
 {
-    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return 0;
     sockaddr_in address{};
     address.sin_family = AF_INET;
+    address.sin_port = htons(std::uint16_t(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    int port = 0;
-    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    close(fd);
-    return port;
+    return address;
 }
 
 bool TakesConnections(int port)
@@ -70,10 +61,7 @@ bool TakesConnections(int port)
     const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return false;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(std::uint16_t(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    sockaddr_in address = LoopbackAddress(port);
     const bool connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     close(fd);
     return connected;
@@ -305,7 +293,22 @@ bool FirebirdServer::AwaitConnections()
                 std::to_string(kStartLimit.count()) + " s");
 }
 
-// ---- Bounded client calls ---------------------------------------------------------------
+// ---- Loopback ports and bounded client calls --------------------------------------------
+
+int FreeLoopbackPort()
+{
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return 0;
+    sockaddr_in address = LoopbackAddress(0);  // 0: the system picks a free port
+    socklen_t length = sizeof address;
+    int port = 0;
+    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    close(fd);
+    return port;
+}
 
 std::string ConnectionParameters(const std::string& user, const std::string& password)
 {

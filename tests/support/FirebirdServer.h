@@ -83,6 +83,9 @@ private:
     std::unique_ptr<QProcess> process_;
 };
 
+// A TCP port on 127.0.0.1 that nothing listens on at this moment; 0 when none could be had.
+int FreeLoopbackPort();
+
 // Runs `work` on a thread of its own and waits for it at most `limit`. Nothing when the
 // time ran out: the thread is then left behind (it ends with the process), so a call into
 // the client library that hangs fails the test instead of hanging it. `work` must own all
