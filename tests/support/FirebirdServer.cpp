@@ -11,9 +11,11 @@
 #include <arpa/inet.h>
 #include <glob.h>
 #include <netinet/in.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -272,6 +274,9 @@ bool FirebirdServer::Launch()
     process_->setStandardInputFile(QProcess::nullDevice());
     process_->setProcessChannelMode(QProcess::MergedChannels);
     process_->setStandardOutputFile(QString::fromStdString(Root() + "/server.out"));
+    // A test killed before Stop() must not leave its server behind: the kernel ends the
+    // child when the thread that started it ends.
+    process_->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     process_->start(kServerProgram, {});
     if (process_->waitForStarted(int(std::chrono::milliseconds(kStartLimit).count())))
         return true;

@@ -19,6 +19,7 @@
 //   every interface, whatever RemoteBindAddress says.
 // - The server only opens files it is named; a database that this process still has
 //   attached through the embedded engine is refused (Super mode holds files exclusively).
+// - The server ends with the thread that started it, also when the test is killed.
 // - Every wait is bounded: the set-up of the security database, the start (until the port
 //   takes connections) and the stop (terminate, then kill, by the child's own pid).
 // - The password is never logged: a failure reason has it masked.
