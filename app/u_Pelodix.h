@@ -13,7 +13,7 @@
 #include "ui/Label.h"
 #include "ui/OpenDialog.h"
 #include "ui/Panel.h"
-#include "GoodBtn.h"
+#include "u_comp_TGoodBtn.h"
 
 #include <array>
 #include <string>

@@ -1,14 +1,38 @@
-#include "GoodBtn.h"
+#include "u_comp_TGoodBtn.h"
 
+#include "ui/Application.h"
+#include "ui/Form.h"
 #include "ui/FormReader.h"
 
-TGoodBtn::TGoodBtn(TComponent* owner) : TButton(owner) {}
+#include <algorithm>
+
+TGoodBtn::TGoodBtn(TComponent* owner) : TButton(owner)
+{
+    Painter = std::make_unique<TButtonGlyph>();
+    Painter->OnGlyphChanged = [this](TButtonGlyph* sender) { GlyphUpdated(sender); };
+    DrawCanvas = std::make_unique<TCanvas>();
+    color_ = clBtnFace;
+    colorFrameFocus_ = clBtnShadow;
+    style_ = bsAutoDetect;
+    kind_ = bkCustom;
+    layout_ = blGlyphLeft;
+    spacing_ = 4;
+    margin_ = -1;
+}
+
+TGoodBtn::~TGoodBtn()
+{
+    Painter.reset();
+    DrawCanvas.reset();
+}
 
 void TGoodBtn::SetColor(TColor color)
 {
     if (color == color_)
         return;
     color_ = color;
+    // Handing the glyph over again drops the state images, built anew in this colour.
+    SetGlyph(Glyph());
     Invalidate();
 }
 
@@ -17,6 +41,22 @@ void TGoodBtn::SetColorFrameFocus(TColor color)
     if (color == colorFrameFocus_)
         return;
     colorFrameFocus_ = color;
+    Invalidate();
+}
+
+void TGoodBtn::SetGlyph(const TBitmap* glyph)
+{
+    Painter->AssignGlyph(glyph);
+    glyphChangedByUser_ = true;
+    Invalidate();
+}
+
+void TGoodBtn::SetNumGlyphs(TNumGlyphs count)
+{
+    count = std::min<TNumGlyphs>(count, 4);
+    if (count == Painter->ImageCount())
+        return;
+    Painter->SetImageCount(count);
     Invalidate();
 }
 
@@ -36,13 +76,44 @@ void TGoodBtn::SetSpacing(int spacing)
     Invalidate();
 }
 
-void TGoodBtn::SetNumGlyphs(int count)
+void TGoodBtn::SetLayout(TButtonLayout layout)
 {
-    count = std::min(count, 4);
-    if (count == numGlyphs_ || count == 0)
+    if (layout == layout_)
         return;
-    numGlyphs_ = count;
+    layout_ = layout;
     Invalidate();
+}
+
+void TGoodBtn::SetStyle(TButtonStyle style)
+{
+    if (style == style_)
+        return;
+    style_ = style;
+    Invalidate();
+}
+
+void TGoodBtn::GlyphUpdated(TButtonGlyph*)
+{
+    Invalidate();
+}
+
+void TGoodBtn::PerformClick()
+{
+    // The stored kind decides, not the Kind reader, which could first reset it.
+    if (kind_ == bkHelp) {
+        for (TControl* control = this; control; control = control->Parent()) {
+            if (control->HelpContext() != 0) {
+                Application->HelpContext(control->HelpContext());
+                return;
+            }
+        }
+    } else if (kind_ == bkClose) {
+        if (TCustomForm* form = ParentForm()) {
+            form->Close();
+            return;
+        }
+    }
+    TButton::PerformClick();
 }
 
 namespace {
@@ -56,9 +127,25 @@ const bool registered = [] {
     RegisterComponentClass<TGoodBtn>("TGoodBtn", "TButton")
         .Property("Color", [](TComponent& c, const TFormValue& v, TFormReader& r) { Cast<TGoodBtn>(c).SetColor(Color(v, r)); })
         .Property("ColorFrameFocus", [](TComponent& c, const TFormValue& v, TFormReader& r) { Cast<TGoodBtn>(c).SetColorFrameFocus(Color(v, r)); })
-        .Property("Glyph.Data", [](TComponent& c, const TFormValue& v, TFormReader& r) { Cast<TGoodBtn>(c).LoadGlyph(Picture(v, r)); })
+        // Picture data streams into the bitmap that the Glyph reader gives.
+        .Property("Glyph.Data", [](TComponent& c, const TFormValue& v, TFormReader& r) { Cast<TGoodBtn>(c).Glyph()->LoadFromBmpData(Picture(v, r)); })
+        .Property("Kind", [](TComponent& c, const TFormValue& v, TFormReader& r) {
+            Cast<TGoodBtn>(c).SetKind(TBitBtnWithColorKind(Enum(v, r, {"bkCustom", "bkOK", "bkCancel", "bkHelp", "bkYes", "bkNo",
+                                                                          "bkClose", "bkAbort", "bkRetry", "bkIgnore", "bkAll"})));
+        })
+        .Property("Layout", [](TComponent& c, const TFormValue& v, TFormReader& r) {
+            Cast<TGoodBtn>(c).SetLayout(TButtonLayout(Enum(v, r, {"blGlyphLeft", "blGlyphRight", "blGlyphTop", "blGlyphBottom"})));
+        })
         .Property("Margin", [](TComponent& c, const TFormValue& v, TFormReader& r) { Cast<TGoodBtn>(c).SetMargin(Int(v, r)); })
-        .Property("NumGlyphs", [](TComponent& c, const TFormValue& v, TFormReader& r) { Cast<TGoodBtn>(c).SetNumGlyphs(Int(v, r)); })
+        .Property("NumGlyphs", [](TComponent& c, const TFormValue& v, TFormReader& r) {
+            const int count = Int(v, r);
+            if (count < 0 || count > 255)
+                r.Fail(v.line, "an image count is expected");
+            Cast<TGoodBtn>(c).SetNumGlyphs(TNumGlyphs(count));
+        })
+        .Property("Style", [](TComponent& c, const TFormValue& v, TFormReader& r) {
+            Cast<TGoodBtn>(c).SetStyle(TButtonStyle(Enum(v, r, {"bsAutoDetect", "bsWin31", "bsNew"})));
+        })
         .Property("Spacing", [](TComponent& c, const TFormValue& v, TFormReader& r) { Cast<TGoodBtn>(c).SetSpacing(Int(v, r)); });
     return true;
 }();

@@ -1,5 +1,7 @@
 #include "ui/Button.h"
 
+#include "gfx/DeviceContext.h"
+
 #include <QPainter>
 #include <QStyleOptionButton>
 
@@ -53,6 +55,10 @@ QWidget* TButton::CreateWidget(QWidget* parentWidget)
     button->setText(QString::fromStdString(Caption()));
     // The window starts as the default button when it is one, without the hook.
     active_ = default_;
+    if (OwnerDrawn()) {
+        MEASUREITEMSTRUCT measure;
+        Perform(CN_MEASUREITEM, 0, reinterpret_cast<std::intptr_t>(&measure));
+    }
     return button;
 }
 
@@ -140,8 +146,33 @@ void TButton::WndProc(TMessage& message)
     TWinControl::WndProc(message);
 }
 
+void TButton::PaintOwnerDrawn(QPainter& painter)
+{
+    auto* button = static_cast<QAbstractButton*>(widget_.data());
+    if (drawn_.size() != button->size()) {
+        drawn_ = QImage(button->size(), QImage::Format_RGB32);
+        drawn_.fill(ToQColor(Parent() ? Parent()->Color() : clBtnFace));
+    }
+    GlyphPalette();   // a true-colour display realises no palette
+    TDeviceContext dc(&drawn_);
+    DRAWITEMSTRUCT request;
+    request.CtlType = ODT_BUTTON;
+    request.itemAction = ODA_DRAWENTIRE;
+    request.itemState = (button->isDown() ? ODS_SELECTED : 0) | (button->hasFocus() ? ODS_FOCUS : 0) |
+                        (button->isEnabled() ? 0 : ODS_DISABLED);
+    request.hwndItem = button;
+    request.hDC = &dc;
+    request.rcItem = TRect{0, 0, button->width(), button->height()};
+    Dispatch(CN_DRAWITEM, 0, reinterpret_cast<std::intptr_t>(&request));
+    painter.drawImage(0, 0, drawn_);
+}
+
 void TButton::PaintWidget(QPainter& painter)
 {
+    if (OwnerDrawn()) {
+        PaintOwnerDrawn(painter);
+        return;
+    }
     auto* button = static_cast<QAbstractButton*>(widget_.data());
     QStyleOptionButton option;
     option.initFrom(button);

@@ -9,6 +9,7 @@
 #include "ui/NativeWidget.h"
 
 #include <QAbstractButton>
+#include <QImage>
 
 class TButtonWidget;
 
@@ -44,6 +45,11 @@ protected:
     bool OwnerDrawn() const { return (CreationParams().Style & BS_TYPEMASK) == BS_OWNERDRAW; }
 
 private:
+    // An owner-drawn button paints through CN_DRAWITEM into an image it keeps, so that
+    // what a drawing leaves untouched shows what the button showed before.
+    void PaintOwnerDrawn(QPainter& painter);
+    QImage drawn_;
+
     bool default_ = false;
     bool cancel_ = false;
     bool active_ = false;

@@ -69,7 +69,7 @@ public:
     const TFont& Font() const { return font_; }
     bool ParentFont() const { return parentFont_; }
     void SetParentFont(bool value);
-    TColor Color() const;
+    virtual TColor Color() const;
     virtual void SetColor(TColor color);
     bool ParentColor() const { return parentColor_; }
     void SetParentColor(bool value);

@@ -3,6 +3,7 @@
 // translate Qt's events into them, so behaviour can be overridden message by message.
 
 #include "gfx/Handles.h"
+#include "gfx/Rect.h"
 
 #include <cstdint>
 
@@ -65,10 +66,6 @@ constexpr unsigned WS_TABSTOP = 0x00010000;
 constexpr unsigned WS_VISIBLE = 0x10000000;
 constexpr unsigned WS_CHILD = 0x40000000;
 
-struct TRectL {
-    std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
-};
-
 // The owner-draw request and its item states.
 constexpr unsigned ODT_BUTTON = 4;
 constexpr unsigned ODA_DRAWENTIRE = 1;
@@ -86,7 +83,7 @@ struct DRAWITEMSTRUCT {
     unsigned itemState = 0;
     HWND hwndItem = nullptr;
     HDC hDC = nullptr;
-    TRectL rcItem;
+    TRect rcItem;
     std::uintptr_t itemData = 0;
 };
 
