@@ -50,7 +50,10 @@ TEST_F(MainWindowTest, HostileInputsGiveTheConnectionFailure)
     ASSERT_TRUE(probe_.Boxes().empty());
     ASSERT_EQ(Splash->Label5->Caption(), "04.8.28.105 à 04.9.9.124");
 
-    const auto hostile = fbtest::MakeHostileFiles(folder_.MakeFolder("hostile"), real);
+    auto hostile = fbtest::MakeHostileFiles(folder_.MakeFolder("hostile"), real);
+    // Loops of links would crash the client library: the program must never hand them over.
+    for (const auto& loop : fbtest::MakeLinkLoops(folder_.MakeFolder("loops")))
+        hostile.push_back(loop);
     ASSERT_FALSE(hostile.empty());
     for (const auto& [description, path] : hostile) {
         SCOPED_TRACE(description);
