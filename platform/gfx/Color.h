@@ -29,6 +29,15 @@ constexpr TColor clBlack = 0x000000, clMaroon = 0x000080, clGreen = 0x008000, cl
 constexpr TColor clNone = 0x1FFFFFFF;
 constexpr TColor clDefault = 0x20000000;
 
+// The drawing services' own colour words: no colour, the default colour, and what a
+// pixel read outside a picture gives.
+constexpr TColor CLR_NONE = static_cast<TColor>(0xFFFFFFFFu);
+constexpr TColor CLR_DEFAULT = static_cast<TColor>(0xFF000000u);
+constexpr TColor CLR_INVALID = static_cast<TColor>(0xFFFFFFFFu);
+// Added by a bitmap to the transparent colour that it reports; drawing treats the
+// marked value as the same RGB colour.
+constexpr TColor PALETTE_RELATIVE_MARK = 0x02000000;
+
 constexpr TColor clScrollBar = MakeSystemColor(COLOR_SCROLLBAR);
 constexpr TColor clBackground = MakeSystemColor(COLOR_BACKGROUND);
 constexpr TColor clWindow = MakeSystemColor(COLOR_WINDOW);

@@ -35,6 +35,7 @@ PELODIX_EXCEPTION_CLASS(EConvertError, Exception);
 PELODIX_EXCEPTION_CLASS(EInvalidOperation, Exception);
 PELODIX_EXCEPTION_CLASS(EBitsError, Exception);
 PELODIX_EXCEPTION_CLASS(EOutOfResources, Exception);
+PELODIX_EXCEPTION_CLASS(EInvalidGraphic, Exception);
 PELODIX_EXCEPTION_CLASS(EReadError, Exception);
 PELODIX_EXCEPTION_CLASS(EDatabaseError, Exception);
 PELODIX_EXCEPTION_CLASS(EIBError, EDatabaseError);
