@@ -3,8 +3,9 @@
 // process from a root folder of its own, and bounded client calls to talk to it.
 //
 //   fbtest::FirebirdServer server;                        // SYSDBA's password chosen here
-//   if (!server.Start())
-//       GTEST_SKIP() << server.Reason();                  // or FAIL(), see Installed()
+//   if (!FirebirdServer::MissingPrograms().empty())
+//       GTEST_SKIP() << FirebirdServer::MissingPrograms(); // a machine without the packages
+//   ASSERT_TRUE(server.Start()) << server.Reason();
 //   auto name = server.DatabaseName("/abs/path/v.fdb");  // "localhost/PORT:/abs/path/v.fdb"
 //   auto outcome = fbtest::AttachWithin(name, "SYSDBA", server.Password(), 20s);
 //
@@ -17,8 +18,8 @@
 //   ("CHARACTER SET ISO8859_1 is not defined").
 // - The port is taken from the configuration, not from `-p`: the server binds `-p PORT` on
 //   every interface, whatever RemoteBindAddress says.
-// - The server only opens files it is named; a database that this process still has
-//   attached through the embedded engine is refused (Super mode holds files exclusively).
+// - A database that this process still has attached through the embedded engine is
+//   refused by the server (Super mode holds files exclusively): detach first.
 // - The server ends with the thread that started it, also when the test is killed.
 // - Every wait is bounded: the set-up of the security database, the start (until the port
 //   takes connections) and the stop (terminate, then kill, by the child's own pid).

@@ -1,6 +1,7 @@
 #pragma once
 // A folder of inputs that are no database, for sweeps of the code that opens databases:
-// every one of them must fail with an error, at once, and leave the files as they were.
+// each of them (but one, below) must fail with an error, at once, and leave the files as
+// they were.
 //
 //   fbtest::TempFolder folder;
 //   auto real = fbtest::MakeVersionDatabase(folder.File("real.fdb"), "VARCHAR(10)", {"3.35"});
