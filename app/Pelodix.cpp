@@ -21,6 +21,9 @@ int main(int argc, char** argv)
     } catch (const Exception& error) {
         ShowLastChanceReport(error);
         return 1;
+    } catch (const std::exception& error) {
+        ShowLastChanceReport(Exception(error.what()));
+        return 1;
     }
     return 0;
 }

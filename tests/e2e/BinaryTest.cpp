@@ -3,6 +3,8 @@
 // and ends with 1.
 #include "XSession.h"
 
+#include "support/FirebirdFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -10,6 +12,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QThread>
 
 #include <map>
 
@@ -81,6 +84,23 @@ TEST(Binary, ShowsItsWindowAndEndsWithZeroOnClose)
     ASSERT_FALSE(screen.isNull());
     // The window colour fills the client panel just inside the frame strips.
     EXPECT_EQ(screen.pixelColor(geometry.at("X") + 10, geometry.at("Y") + 200), QColor(243, 232, 197));
+
+    // A check, typed as a user types it: the result shows, the connection stays open.
+    fbtest::TempFolder folder;
+    const std::string database = fbtest::MakeVersionDatabase(folder.File("v.fdb"), "VARCHAR(10)", {"3.37"});
+    x.ClickAt(geometry.at("X") + 5 + 1 + 8 + 100, geometry.at("Y") + 5 + 56 + 20 + 10);
+    x.Run(QStringLiteral("xdotool"), {QStringLiteral("type"), QString::fromStdString(database)});
+    x.Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+    bool shown = false;
+    for (int i = 0; i < 50 && !shown; ++i) {
+        QThread::msleep(100);
+        ASSERT_TRUE(x.Screenshot(ArtefactPath(QStringLiteral("after-check.png")).toStdString()));
+        const QImage after(ArtefactPath(QStringLiteral("after-check.png")));
+        // Label5's text is blue, centred in its band from 208 to 241 of the client panel.
+        for (int px = 100; px < 360 && !shown; ++px)
+            shown = after.pixelColor(geometry.at("X") + 5 + px, geometry.at("Y") + 5 + 224) == QColor(0, 0, 255);
+    }
+    EXPECT_TRUE(shown) << "no result after the check";
 
     // "Fermer": frame strip 5, panel bevel 1, the button at 325, 10 in the button band at 276.
     x.ClickAt(geometry.at("X") + 5 + 1 + 325 + 46, geometry.at("Y") + 5 + 276 + 10 + 12);
