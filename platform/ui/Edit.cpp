@@ -5,6 +5,8 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 
+#include <limits>
+
 namespace {
 
 class TEditWidget : public TNativeWidget<QLineEdit> {
@@ -33,6 +35,7 @@ QWidget* TEdit::CreateWidget(QWidget* parentWidget)
 {
     auto* edit = new TEditWidget(this, parentWidget);
     edit->setFocusPolicy(TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
+    edit->setMaxLength(std::numeric_limits<int>::max());   // no limit of its own
     edit->setText(QString::fromStdString(Caption()));
     QObject::connect(edit, &QLineEdit::textChanged, edit, [this](const QString& text) { SetCaption(text.toStdString()); });
     widget_ = edit;
