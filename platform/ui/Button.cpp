@@ -52,7 +52,8 @@ QWidget* TButton::CreateWidget(QWidget* parentWidget)
 {
     auto* button = new TButtonWidget(this, parentWidget);
     button->setFocusPolicy(TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
-    button->setText(QString::fromStdString(Caption()));
+    // The caption is the control's: Qt's button text would register a mnemonic of its own.
+    button->setAccessibleName(QString::fromStdString(Caption()));
     // The window starts as the default button when it is one, without the hook.
     active_ = default_;
     if (OwnerDrawn()) {
@@ -65,7 +66,8 @@ QWidget* TButton::CreateWidget(QWidget* parentWidget)
 void TButton::CaptionChanged()
 {
     if (auto* button = qobject_cast<QAbstractButton*>(widget_.data()))
-        button->setText(QString::fromStdString(Caption()));
+        // The caption is the control's: Qt's button text would register a mnemonic of its own.
+    button->setAccessibleName(QString::fromStdString(Caption()));
     Invalidate();
 }
 

@@ -230,8 +230,8 @@ std::intptr_t TCustomForm::Broadcast(unsigned msg, std::uintptr_t wparam, std::i
 
 void TCustomForm::WndProc(TMessage& message)
 {
-    if (message.Msg == CM_DIALOGKEY) {
-        message.Result = Broadcast(CM_DIALOGKEY, message.WParam, message.LParam);
+    if (message.Msg == CM_DIALOGKEY || message.Msg == CM_DIALOGCHAR) {
+        message.Result = Broadcast(message.Msg, message.WParam, message.LParam);
         return;
     }
     TWinControl::WndProc(message);

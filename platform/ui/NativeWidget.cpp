@@ -26,6 +26,9 @@ TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers)
 
 char CharOf(const QKeyEvent& event)
 {
+    // A key typed with Alt is a command (a menu, an accelerator), not a character.
+    if (event.modifiers() & Qt::AltModifier)
+        return 0;
     if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
         return '\r';
     const QString text = event.text();

@@ -87,6 +87,9 @@ protected:
         if (control_->Dispatch(WM_KEYDOWN, VirtualKeyOf(*event), ShiftStateOf(event->modifiers())) != 0)
             return;
         const char ch = CharOf(*event);
+        // A printable key with Alt that nothing took is a command nobody knows: it types nothing.
+        if (!ch && (event->modifiers() & Qt::AltModifier) && !event->text().isEmpty() && event->text()[0].isPrint())
+            return;
         if (!ch || !control_) {
             if (control_)
                 Base::keyPressEvent(event);

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cctype>
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
@@ -196,10 +197,14 @@ void TWinControl::PaintWidget(QPainter& painter)
 
 void TWinControl::WndProc(TMessage& message)
 {
-    // Enter and Escape go to the form first, where a button may take them.
-    if (message.Msg == WM_KEYDOWN && (message.WParam == VK_RETURN || message.WParam == VK_ESCAPE)) {
-        if (TCustomForm* form = ParentForm()) {
-            message.Result = form->Perform(CM_DIALOGKEY, message.WParam, message.LParam);
+    // Enter and Escape go to the form first, where a button may take them; so does a
+    // letter or digit typed with Alt, which may be a caption's accelerator.
+    if (message.Msg == WM_KEYDOWN) {
+        TCustomForm* form = ParentForm();
+        const bool dialogKey = message.WParam == VK_RETURN || message.WParam == VK_ESCAPE;
+        const bool accelerator = (message.LParam & ssAlt) && std::isalnum(int(message.WParam));
+        if (form && (dialogKey || accelerator)) {
+            message.Result = form->Perform(dialogKey ? CM_DIALOGKEY : CM_DIALOGCHAR, message.WParam, message.LParam);
             if (message.Result != 0)
                 return;
         }
