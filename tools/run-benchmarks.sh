@@ -7,6 +7,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${PELODIX_BUILD_DIR:-$root/build}
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}  # the widget benchmarks paint on Qt's offscreen platform
 
 bash "$root/tools/install-deps.sh"
 if [ -f "$build/CMakeCache.txt" ]; then
