@@ -57,6 +57,36 @@ QByteArray Picture(const TFormValue& value, TFormReader& reader);
 template <class T>
 T& As(TComponent& component) { return static_cast<T&>(component); }
 
+// Setters of a class's plain properties, from its member writers.
+template <class T>
+TPropertySetter IntProperty(void (T::*set)(int))
+{
+    return [set](TComponent& c, const TFormValue& v, TFormReader& r) { (static_cast<T&>(c).*set)(Int(v, r)); };
+}
+template <class T>
+TPropertySetter BoolProperty(void (T::*set)(bool))
+{
+    return [set](TComponent& c, const TFormValue& v, TFormReader& r) { (static_cast<T&>(c).*set)(Bool(v, r)); };
+}
+template <class T>
+TPropertySetter StringProperty(void (T::*set)(const std::string&))
+{
+    return [set](TComponent& c, const TFormValue& v, TFormReader& r) { (static_cast<T&>(c).*set)(String(v, r)); };
+}
+template <class T>
+TPropertySetter ColorProperty(void (T::*set)(TColor))
+{
+    return [set](TComponent& c, const TFormValue& v, TFormReader& r) { (static_cast<T&>(c).*set)(Color(v, r)); };
+}
+// An enumeration written by its identifiers, numbered from 0.
+template <class T, class E>
+TPropertySetter EnumProperty(void (T::*set)(E), std::vector<const char*> names)
+{
+    return [set, names](TComponent& c, const TFormValue& v, TFormReader& r) { (static_cast<T&>(c).*set)(E(Enum(v, r, names))); };
+}
+// A property form data carries that changes nothing when the program runs.
+inline void Ignored(TComponent&, const TFormValue&, TFormReader&) {}
+
 // A reference to another component of the form, settled once all are read.
 template <class T, class Target>
 TPropertySetter Reference(void (Target::*set)(T*))
