@@ -318,3 +318,54 @@ TEST_F(GoodBtnWindow, EnabledAndFontChangesRepaint)
 }
 
 }  // namespace
+
+namespace {
+
+// A glyph three pixels wide cut into four images: each image is less than one pixel wide.
+std::unique_ptr<TBitmap> TooNarrowGlyph() { return PlainGlyph(3, 20); }
+
+TEST_F(GoodBtnWindow, FailedFirstImagePassesToWhatNeededTheWindowWhichExists)
+{
+    TProbeBtn& button = NewButton();
+    button.SetGlyph(TooNarrowGlyph().get());
+    button.SetNumGlyphs(4);
+    try {
+        button.HandleNeeded();
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.Message(), "Taille d'image incorrecte");
+    }
+    EXPECT_TRUE(button.HandleAllocated());
+}
+
+// An error leaves the painting at once; the next request binds the canvas to its own
+// device context and paints whole.
+TEST(GoodBtnRequest, FailedPaintingLeavesTheNextRequestWhole)
+{
+    PinSystemColors();
+    auto button = GlyphButton();
+    const QImage whole = DrawRequest(*button, 0);
+    auto broken = TooNarrowGlyph();
+    button->SetGlyph(broken.get());
+    button->SetNumGlyphs(4);
+    QImage image(92, 25, QImage::Format_RGB32);
+    TDeviceContext dc(&image);
+    DRAWITEMSTRUCT request;
+    request.hDC = &dc;
+    EXPECT_THROW(button->Perform(CN_DRAWITEM, 0, reinterpret_cast<std::intptr_t>(&request)), Exception);
+    button->SetGlyph(TestGlyph().get());
+    EXPECT_EQ(DrawRequest(*button, 0), whole);
+}
+
+// The window starts as the default button for the keyboard, but the look waits for the
+// next focus change.
+TEST_F(GoodBtnWindow, NewWindowOfADefaultButtonKeepsItsLookUntilTheFocusMoves)
+{
+    TProbeBtn& button = NewButton();
+    button.SetDefault(true);
+    button.HandleNeeded();
+    EXPECT_TRUE(button.IsActive());
+    EXPECT_FALSE(button.ActiveLook());
+}
+
+}  // namespace
