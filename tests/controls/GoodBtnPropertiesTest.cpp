@@ -346,3 +346,31 @@ TEST(GoodBtnFormData, ReadsInTheMainWindowsOrderAndTakesTheCountFromNumGlyphs)
 }
 
 }  // namespace
+
+namespace {
+
+// A preset kind in form data comes after the caption, which stays.
+TEST(GoodBtnFormData, PresetKindAfterTheCaptionKeepsTheCaption)
+{
+    PinSystemColors();
+    auto application = std::make_unique<TApplication>();
+    auto* form = new TButtonForm(application.get());
+    TFormReader(*form).Read(R"(object ButtonForm: TButtonForm
+  object Btn: TGoodBtn
+    Caption = 'Oui'
+    Kind = bkYes
+  end
+end
+)");
+    ASSERT_NE(form->Btn, nullptr);
+    EXPECT_EQ(form->Btn->Caption(), "Oui");
+    EXPECT_EQ(form->Btn->Kind(), bkYes);
+    EXPECT_TRUE(form->Btn->Default());
+    EXPECT_EQ(form->Btn->ModalResult(), mrYes);
+    EXPECT_EQ(form->Btn->NumGlyphs(), 2);
+    EXPECT_FALSE(form->Btn->IsLoading());
+    EXPECT_TRUE(form->Btn->IsStored("Caption"));
+    EXPECT_FALSE(form->Btn->IsStored("Default"));
+}
+
+}  // namespace
