@@ -84,6 +84,11 @@ TEST(Binary, ShowsItsWindowAndEndsWithZeroOnClose)
     ASSERT_FALSE(screen.isNull());
     // The window colour fills the client panel just inside the frame strips.
     EXPECT_EQ(screen.pixelColor(geometry.at("X") + 10, geometry.at("Y") + 200), QColor(243, 232, 197));
+    // "Ouvrir  Base" has the focus and wears its white frame; "Fermer" wears none. Their
+    // top-left pixels: frame strip 5, panel bevel 1, the buttons at 36 and 325, 10 in the
+    // button band at 276.
+    EXPECT_EQ(screen.pixelColor(geometry.at("X") + 5 + 1 + 36, geometry.at("Y") + 5 + 276 + 10), QColor(255, 255, 255));
+    EXPECT_EQ(screen.pixelColor(geometry.at("X") + 5 + 1 + 325, geometry.at("Y") + 5 + 276 + 10), QColor(243, 232, 197));
 
     // A check, typed as a user types it: the result shows, the connection stays open.
     fbtest::TempFolder folder;
