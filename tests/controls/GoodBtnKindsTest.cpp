@@ -7,6 +7,11 @@
 
 using namespace goodbtn;
 
+// The embedded kind bitmaps, withdrawn and given back, so that a kind finds no resource.
+// Qt's resource macros must stand outside any namespace.
+static void WithdrawKindResources() { Q_CLEANUP_RESOURCE(kinds); }
+static void RestoreKindResources() { Q_INIT_RESOURCE(kinds); }
+
 namespace {
 
 struct KindCase {
@@ -278,6 +283,33 @@ TEST_F(KindsTest, AnEmptyKindBitmapGivesNoGlyphButTheKindAndTheCount)
     QImage face(image.size(), image.format());
     face.fill(Q(FaceColor));
     EXPECT_EQ(image, face) << "no glyph is drawn";
+}
+
+TEST_F(KindsTest, AResourceThatCannotBeLoadedLeavesAnEmptyBitmapThatIsNotTriedAgain)
+{
+    TGoodBtn button(nullptr);
+    button.SetBounds(0, 0, 92, 25);
+    button.SetColor(FaceColor);
+    {
+        struct Withdrawn {
+            Withdrawn() { WithdrawKindResources(); }
+            ~Withdrawn() { RestoreKindResources(); }
+        } withdrawn;
+        ASSERT_TRUE(LoadBitmapA(HInstance, "BBCRETRY").isEmpty());
+        button.SetKind(bkRetry);
+    }
+    TBitmap* slot = KindBitmaps[bkRetry];
+    ASSERT_FALSE(LoadBitmapA(HInstance, "BBCRETRY").isEmpty());
+    ASSERT_NE(slot, nullptr);
+    EXPECT_TRUE(slot->Empty());
+    EXPECT_EQ(KindBitmap(bkRetry), slot);
+    EXPECT_TRUE(slot->Empty()) << "not loaded again now that the resource is back";
+    EXPECT_TRUE(button.Glyph()->Empty());
+    EXPECT_EQ(button.NumGlyphs(), 2);
+    EXPECT_EQ(button.Kind(), bkRetry);
+    QImage face(92, 25, QImage::Format_RGB32);
+    face.fill(Q(FaceColor));
+    EXPECT_EQ(DrawRequest(button, 0), face) << "no glyph is drawn";
 }
 
 class KindOnAForm : public ButtonTest {};
