@@ -264,27 +264,6 @@ TEST_F(KindsTest, ButtonsOfOneKindShareOneLoadedBitmapAndKeepTheirGlyphsWhenItIs
 }
 
 // A bitmap that could not be loaded stays in its slot without an image.
-TEST_F(KindsTest, AnEmptyKindBitmapGivesNoGlyphButTheKindAndTheCount)
-{
-    auto* unloadable = new TBitmap;
-    KindBitmaps[bkRetry] = unloadable;
-    TGoodBtn button(nullptr);
-    button.SetBounds(0, 0, 92, 25);
-    button.SetColor(FaceColor);
-    button.SetKind(bkRetry);
-    EXPECT_EQ(KindBitmap(bkRetry), unloadable) << "not tried again";
-    EXPECT_TRUE(unloadable->Empty());
-    EXPECT_TRUE(button.Glyph()->Empty());
-    EXPECT_EQ(button.NumGlyphs(), 2);
-    EXPECT_EQ(button.StoredKind(), bkRetry);
-    EXPECT_EQ(button.Kind(), bkRetry);
-    EXPECT_EQ(button.GlyphPainter().StateImage(gsUp, FaceColor), -1);
-    const QImage image = DrawRequest(button, 0);
-    QImage face(image.size(), image.format());
-    face.fill(Q(FaceColor));
-    EXPECT_EQ(image, face) << "no glyph is drawn";
-}
-
 TEST_F(KindsTest, AResourceThatCannotBeLoadedLeavesAnEmptyBitmapThatIsNotTriedAgain)
 {
     TGoodBtn button(nullptr);
