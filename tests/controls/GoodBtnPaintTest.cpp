@@ -369,3 +369,27 @@ TEST_F(GoodBtnWindow, NewWindowOfADefaultButtonKeepsItsLookUntilTheFocusMoves)
 }
 
 }  // namespace
+
+namespace {
+
+// Every build leaves the glyph bitmap dormant; a bitmap that keeps its device context
+// through the repaints was not built from.
+TEST_F(GoodBtnWindow, RepaintsOfBuiltImagesBuildNothing)
+{
+    TProbeBtn& button = NewButton();
+    button.SetGlyph(TestGlyph().get());
+    ShownForm();
+    button.Widget()->repaint();
+    button.Glyph()->Canvas().Handle();
+    const TButtonGlyph& painter = button.GlyphPainter();
+    const std::array<int, 3> built = painter.StateSlots();
+    const int images = painter.SharedList()->Count();
+    for (int i = 0; i < 5; ++i)
+        button.Widget()->repaint();
+    EXPECT_GE(button.draws, 5);
+    EXPECT_EQ(painter.StateSlots(), built);
+    EXPECT_EQ(painter.SharedList()->Count(), images);
+    EXPECT_TRUE(button.Glyph()->HandleAllocated());
+}
+
+}  // namespace
