@@ -2,6 +2,7 @@
 #include "GoodBtnTestSupport.h"
 
 #include "ui/FormReader.h"
+#include "ui/Edit.h"
 #include "ui/Panel.h"
 
 #include <QAbstractButton>
@@ -372,5 +373,58 @@ end
     EXPECT_TRUE(form->Btn->IsStored("Caption"));
     EXPECT_FALSE(form->Btn->IsStored("Default"));
 }
+
+}  // namespace
+
+namespace {
+
+// As a push button it clicks from the keyboard: Enter while it is the active button,
+// Escape as the cancel button, the space bar while focused; never with Shift, Ctrl or
+// Alt held for Enter and Escape, nor when it cannot take the focus.
+struct KeyCase {
+    const char* name;
+    bool focusButton;   // else the edit has the focus
+    bool isDefault;
+    bool isCancel;
+    bool enabled;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int clicks;
+};
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
+
+class KeyRoad : public ButtonTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyRoad, ClicksAsThePushButtonDoes)
+{
+    const KeyCase& c = GetParam();
+    TProbeBtn& button = NewButton();
+    auto* edit = new TEdit(form);
+    edit->SetBounds(10, 60, 100, 21);
+    edit->SetParent(form);
+    button.SetDefault(c.isDefault);
+    button.SetCancel(c.isCancel);
+    int clicks = 0;
+    button.OnClick = [&](TComponent*) { ++clicks; };
+    ShownForm();
+    (c.focusButton ? static_cast<TWinControl*>(&button) : edit)->SetFocus();
+    QApplication::processEvents();
+    button.SetEnabled(c.enabled);
+    QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
+    EXPECT_EQ(clicks, c.clicks);
+}
+
+const KeyCase kKeys[] = {
+    {"EnterOnTheFocusedButton", true, false, false, true, Qt::Key_Return, Qt::NoModifier, 1},
+    {"EnterElsewhereOnTheDefaultButton", false, true, false, true, Qt::Key_Return, Qt::NoModifier, 1},
+    {"EnterElsewhereOnAnotherButton", false, false, false, true, Qt::Key_Return, Qt::NoModifier, 0},
+    {"ShiftEnter", true, true, false, true, Qt::Key_Return, Qt::ShiftModifier, 0},
+    {"EnterOnADisabledDefaultButton", false, true, false, false, Qt::Key_Return, Qt::NoModifier, 0},
+    {"EscapeOnTheCancelButton", false, false, true, true, Qt::Key_Escape, Qt::NoModifier, 1},
+    {"CtrlEscape", false, false, true, true, Qt::Key_Escape, Qt::ControlModifier, 0},
+    {"SpaceOnTheFocusedButton", true, false, false, true, Qt::Key_Space, Qt::NoModifier, 1},
+};
+INSTANTIATE_TEST_SUITE_P(Keys, KeyRoad, ::testing::ValuesIn(kKeys),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
