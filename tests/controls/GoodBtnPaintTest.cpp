@@ -221,6 +221,7 @@ TEST_F(GoodBtnWindow, MarkActiveRepaintsAtOnceAndOnlyOnAChange)
     ShownForm();
     QApplication::processEvents();
     const bool start = button.ActiveLook();
+    const bool keyboardActive = button.IsActive();
     struct Step { bool active; bool repaints; };
     for (const Step step : {Step{start, false}, Step{!start, true}, Step{!start, false}, Step{start, true}}) {
         SCOPED_TRACE(step.active);
@@ -228,6 +229,8 @@ TEST_F(GoodBtnWindow, MarkActiveRepaintsAtOnceAndOnlyOnAChange)
         button.MarkActive(step.active);
         EXPECT_EQ(button.draws > 0, step.repaints) << "painted before MarkActive returned";
         EXPECT_EQ(button.ActiveLook(), step.active);
+        EXPECT_EQ(button.IsActive(), keyboardActive) << "the push button's own flag is not the look's";
+        EXPECT_EQ(button.CreationParams().Style & BS_TYPEMASK, BS_OWNERDRAW);
     }
 }
 
