@@ -1,4 +1,4 @@
-// TButtonGlyph: the glyph picture, its image count and the state images (Part 2.105).
+// TButtonGlyph: the glyph picture, its image count and the state images.
 #include "u_comp_TGoodBtn.h"
 
 #include "gfx/BitBlt.h"

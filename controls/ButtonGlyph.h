@@ -68,7 +68,7 @@ public:
     // afterwards, whatever face colour is named; -1 for an empty GlyphBitmap.
     int StateImage(TGlyphState state, TColor faceColor);
 
-    // Part 2.104: places glyph and caption in contentRect, draws the state's image and
+    // Places glyph and caption in contentRect, draws the state's image and
     // the caption, and gives back the caption's rectangle.
     TRect DrawContent(TCanvas& canvas, const TRect& contentRect, const std::string& caption,
                       TButtonLayout layout, int margin, int spacing, TGlyphState state, TColor faceColor);

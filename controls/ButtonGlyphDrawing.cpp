@@ -1,4 +1,4 @@
-// TButtonGlyph: placing and drawing the glyph and the caption (Part 2.104).
+// TButtonGlyph: placing and drawing the glyph and the caption.
 #include "u_comp_TGoodBtn.h"
 
 #include "gfx/DrawText.h"

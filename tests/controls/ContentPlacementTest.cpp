@@ -1,4 +1,4 @@
-// PlaceContent: every case of Part 2.104 as one table over the placement step, then the
+// PlaceContent: every documented placement case as one table over the placement step, then the
 // whole operation with a real glyph and a caption measured in a real font.
 #include "GlyphTestSupport.h"
 
@@ -67,7 +67,7 @@ TEST_P(ContentPlacement, PlacesGlyphAndCaption)
     EXPECT_EQ(captionRect.Bottom, c.captionRect.Bottom);
 }
 
-INSTANTIATE_TEST_SUITE_P(Part2104, ContentPlacement, ::testing::ValuesIn(placementCases),
+INSTANTIATE_TEST_SUITE_P(Cases, ContentPlacement, ::testing::ValuesIn(placementCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The whole operation: glyph size from the painter, caption measured in the canvas's font.

@@ -1,5 +1,5 @@
 // The main of every test program: GoogleTest over a real QApplication on Qt's
-// offscreen platform, with the system colours pinned to the classic desktop's.
+// offscreen platform. Fixtures that read pixels pin the system colours they use.
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 // The main window's four database components, made and configured as its form data
-// makes them (Part 1.101), with the database steps of the version check (Part 1.102,
-// steps 3 to 7) as the main window runs them.
+// makes them, with the database steps of the version check (disconnect, name and
+// parameters, connect, start, open, read, close) as the main window runs them.
 
 #include "db/IBDatabase.h"
 #include "db/IBQuery.h"
