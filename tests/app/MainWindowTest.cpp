@@ -310,3 +310,11 @@ TEST(LastChanceReport, NamesClassModuleAndAddress)
     EXPECT_EQ(secondLine("done."), "done.\n");
     EXPECT_EQ(secondLine("a!"), "a!.\n");
 }
+
+TEST_F(MainWindowTest, OpensADatabaseInAFolderWithAccents)
+{
+    const std::string path = fbtest::MakeVersionDatabase(folder_.MakeFolder("Données") + "/base é.fdb", "VARCHAR(10)", {"3.26"});
+    Check(path);
+    EXPECT_TRUE(probe_.Boxes().empty());
+    EXPECT_EQ(Splash->Label5->Caption(), "04.8.7.51 à 04.8.23.93");
+}
