@@ -16,6 +16,8 @@
 
 #include <map>
 
+#include <unistd.h>
+
 namespace {
 
 const QString Program = QStringLiteral(PELODIX_BINARY);
@@ -40,6 +42,28 @@ QString ArtefactPath(const QString& name)
 {
     QDir().mkpath(QStringLiteral("artefacts"));
     return QDir(QStringLiteral("artefacts")).absoluteFilePath(name);
+}
+
+// Types the path into the path box, presses Enter and waits for the release range to show.
+bool TypedCheckShowsAResult(const XSession& x, const std::map<std::string, int>& window, const std::string& path,
+                            const char* artefact)
+{
+    const int left = window.at("X") + 5, top = window.at("Y") + 5;   // the client panel, inside the frame strips
+    x.ClickAt(left + 1 + 8 + 100, top + 56 + 20 + 10);
+    x.Run(QStringLiteral("xdotool"), {QStringLiteral("type"), QString::fromStdString(path)});
+    x.Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+    const QString shot = ArtefactPath(QString::fromLatin1(artefact));
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        QThread::msleep(100);
+        if (!x.Screenshot(shot.toStdString()))
+            return false;
+        const QImage screen(shot);
+        // Label5's text is blue, centred in its band from 208 to 241 of the client panel.
+        for (int px = 100; px < 360; ++px)
+            if (screen.pixelColor(left + px, top + 224) == QColor(0, 0, 255))
+                return true;
+    }
+    return false;
 }
 
 bool Finished(QProcess& process, int timeoutMs)
@@ -93,24 +117,43 @@ TEST(Binary, ShowsItsWindowAndEndsWithZeroOnClose)
     // A check, typed as a user types it: the result shows, the connection stays open.
     fbtest::TempFolder folder;
     const std::string database = fbtest::MakeVersionDatabase(folder.File("v.fdb"), "VARCHAR(10)", {"3.37"});
-    x.ClickAt(geometry.at("X") + 5 + 1 + 8 + 100, geometry.at("Y") + 5 + 56 + 20 + 10);
-    x.Run(QStringLiteral("xdotool"), {QStringLiteral("type"), QString::fromStdString(database)});
-    x.Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
-    bool shown = false;
-    for (int i = 0; i < 50 && !shown; ++i) {
-        QThread::msleep(100);
-        ASSERT_TRUE(x.Screenshot(ArtefactPath(QStringLiteral("after-check.png")).toStdString()));
-        const QImage after(ArtefactPath(QStringLiteral("after-check.png")));
-        // Label5's text is blue, centred in its band from 208 to 241 of the client panel.
-        for (int px = 100; px < 360 && !shown; ++px)
-            shown = after.pixelColor(geometry.at("X") + 5 + px, geometry.at("Y") + 5 + 224) == QColor(0, 0, 255);
-    }
-    EXPECT_TRUE(shown) << "no result after the check";
+    EXPECT_TRUE(TypedCheckShowsAResult(x, geometry, database, "after-check.png")) << "no result after the check";
 
     // "Fermer": frame strip 5, panel bevel 1, the button at 325, 10 in the button band at 276.
     x.ClickAt(geometry.at("X") + 5 + 1 + 325 + 46, geometry.at("Y") + 5 + 276 + 10 + 12);
     ASSERT_TRUE(Finished(program, 15000)) << "the program did not end";
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+TEST(Binary, AUserOutsideTheServerGroupOpensLocalFiles)
+{
+    // The server package keeps the engine's standard lock folder to its own group.
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to run the program as another user";
+    XSession x;
+    if (!x.Started())
+        GTEST_SKIP() << x.Failure();
+    fbtest::TempFolder folder;
+    const std::string database = fbtest::MakeVersionDatabase(folder.File("v.fdb"), "VARCHAR(10)", {"3.37"});
+    for (const std::string& path : {folder.Path(), database})
+        QFile::setPermissions(QString::fromStdString(path), QFileDevice::Permissions(0x7777));
+
+    QProcessEnvironment environment = x.Environment();
+    environment.remove(QStringLiteral("FIREBIRD_LOCK"));   // the test's own, not the user's
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment.insert(QStringLiteral("HOME"), QString::fromStdString(folder.Path()));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                                               QStringLiteral("--clear-groups"), Program});
+    ASSERT_TRUE(program.waitForStarted(5000));
+    const auto window = x.WaitForWindow("Pelodix");
+    ASSERT_TRUE(window) << "no main window: " << program.readAllStandardError().toStdString();
+    const auto geometry = Geometry(x, *window);
+    EXPECT_TRUE(TypedCheckShowsAResult(x, geometry, database, "other-user-check.png"));
+    x.ClickAt(geometry.at("X") + 5 + 1 + 325 + 46, geometry.at("Y") + 5 + 276 + 10 + 12);
+    ASSERT_TRUE(Finished(program, 15000)) << "the program did not end";
     EXPECT_EQ(program.exitCode(), 0);
 }
 
