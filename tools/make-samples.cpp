@@ -5,6 +5,8 @@
 //
 // The databases are made through the client library's embedded engine, as SYSDBA, with
 // ISO8859_1 as their default character set, like the application's own databases.
+#include "db/SharedLibrary.h"
+
 #include <ibase.h>
 
 #include <cstdio>
@@ -149,6 +151,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
         return 2;
     }
+    SharedLibrary::EnsureUsableLockFolder();
     try {
         const fs::path folder = fs::absolute(argv[1]).lexically_normal();
         // The client library reads "host:path" in a name with a colon, and would go to a server.

@@ -19,6 +19,10 @@ bool PrivateFolder(const std::string& path)
            (info.st_mode & 077) == 0;
 }
 
+}  // namespace
+
+namespace SharedLibrary {
+
 // The embedded engine keeps its lock files in FIREBIRD_LOCK, else in /tmp/firebird, which
 // the server package makes for its own group: a user outside that group could open no
 // local database. Such a user gets a lock folder of their own. A database stays held by
@@ -39,10 +43,6 @@ void EnsureUsableLockFolder()
     if (PrivateFolder(folder))
         setenv("FIREBIRD_LOCK", folder.c_str(), 0);
 }
-
-}  // namespace
-
-namespace SharedLibrary {
 
 const char* ClientFileName() { return "libfbclient.so.2"; }
 
