@@ -27,23 +27,7 @@
 #include <string>
 #include <vector>
 
-// Every allocation of the process is counted, so that a benchmark can show it makes none.
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "AllocationCounter.h"
 
 namespace {
 
@@ -99,13 +83,13 @@ void BM_RepeatedStateImage(benchmark::State& state)
     const auto glyphState = TGlyphState(state.range(0));
     auto painter = MainWindowPainter();
     painter->StateImage(glyphState, clBtnFace);
-    const long before = allocations.load();
+    const long before = Allocations();
     for (auto _ : state) {
         TColor face = clBtnFace;
         benchmark::DoNotOptimize(face);
         benchmark::DoNotOptimize(painter->StateImage(glyphState, face));
     }
-    const long made = allocations.load() - before;
+    const long made = Allocations() - before;
     state.counters["allocs_per_call"] = double(made) / double(state.iterations());
 }
 BENCHMARK(BM_RepeatedStateImage)->Arg(gsUp)->Arg(gsDisabled)->Unit(benchmark::kNanosecond);

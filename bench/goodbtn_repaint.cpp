@@ -31,29 +31,13 @@
 #include <new>
 #include <string>
 
-// Every allocation of the process is counted, so that each repaint's share is printed.
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "AllocationCounter.h"
 
 namespace {
 
 double AllocationsPer(long since, benchmark::State& state)
 {
-    return double(allocations.load() - since) / double(state.iterations());
+    return double(Allocations() - since) / double(state.iterations());
 }
 
 constexpr TColor WindowFace = 12970227;
@@ -139,7 +123,7 @@ void BM_GoodBtnRepaint(benchmark::State& state)
     // A device context on the glyph bitmap: a build would leave the bitmap dormant.
     button.Glyph()->Canvas().Handle();
     const Built before = Observe(button);
-    const long since = allocations.load();
+    const long since = Allocations();
     for (auto _ : state)
         button.Widget()->repaint();
     state.counters["allocs"] = AllocationsPer(since, state);
@@ -154,7 +138,7 @@ void BM_PushButtonRepaint(benchmark::State& state)
 {
     QPushButton& stock = *TheScene().stock;
     stock.repaint();
-    const long since = allocations.load();
+    const long since = Allocations();
     for (auto _ : state)
         stock.repaint();
     state.counters["allocs"] = AllocationsPer(since, state);
