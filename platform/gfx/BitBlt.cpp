@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -40,6 +41,24 @@ bool FastCopy(QImage& dest, int x, int y, int width, int height, const QImage& s
     return true;
 }
 
+// A plain pattern copy on a 32-bit picture writes one colour over the clipped
+// rectangle: whole rows at a time, the pixels the per-pixel path would write.
+bool FastPatternFill(QImage& dest, int x, int y, int width, int height, std::uint32_t pattern)
+{
+    if (dest.format() != QImage::Format_RGB32 && dest.format() != QImage::Format_ARGB32)
+        return false;
+    const int left = std::max(x, 0);
+    const int top = std::max(y, 0);
+    const int right = int(std::min<qint64>(qint64(x) + width, dest.width()));
+    const int bottom = int(std::min<qint64>(qint64(y) + height, dest.height()));
+    const QRgb value = pixels::ToQRgb(TColor(pattern & White));
+    for (int row = top; row < bottom; ++row) {
+        auto* line = reinterpret_cast<QRgb*>(dest.scanLine(row));
+        std::fill(line + left, line + std::max(left, right), value);
+    }
+    return true;
+}
+
 }  // namespace
 
 std::uint32_t ApplyRop3(std::uint8_t rop3, std::uint32_t pattern, std::uint32_t source, std::uint32_t dest)
@@ -73,6 +92,8 @@ bool StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int s
         return false;
 
     QImage& target = *dest->Target;
+    if (rop3 == 0xF0 && FastPatternFill(target, x, y, width, height, std::uint32_t(dest->BrushColor)))
+        return true;
     // A copy within one picture reads the picture as it was before the copy.
     const QImage sourceImage = usesSource ? (source->Target == dest->Target ? target.copy() : *source->Target)
                                           : QImage();

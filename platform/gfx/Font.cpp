@@ -6,12 +6,18 @@ void TFont::Changed()
         OnChange();
 }
 
+void TFont::FaceChanged()
+{
+    qfont_.reset();
+    Changed();
+}
+
 void TFont::SetName(const std::string& name)
 {
     if (name == name_)
         return;
     name_ = name;
-    Changed();
+    FaceChanged();
 }
 
 void TFont::SetHeight(int height)
@@ -19,7 +25,7 @@ void TFont::SetHeight(int height)
     if (height == height_)
         return;
     height_ = height;
-    Changed();
+    FaceChanged();
 }
 
 void TFont::SetStyle(TFontStyles style)
@@ -27,7 +33,7 @@ void TFont::SetStyle(TFontStyles style)
     if (style == style_)
         return;
     style_ = style;
-    Changed();
+    FaceChanged();
 }
 
 void TFont::SetColor(TColor color)
@@ -56,6 +62,8 @@ void TFont::Assign(const TFont& other)
 {
     if (SameAs(other))
         return;
+    if (name_ != other.name_ || height_ != other.height_ || style_ != other.style_)
+        qfont_ = other.qfont_;
     name_ = other.name_;
     height_ = other.height_;
     style_ = other.style_;
@@ -76,6 +84,13 @@ QString HostFontFamily(const std::string& name)
 }
 
 QFont TFont::ToQFont() const
+{
+    if (!qfont_)
+        qfont_ = MakeQFont();
+    return *qfont_;
+}
+
+QFont TFont::MakeQFont() const
 {
     QFont font(HostFontFamily(name_));
     // Both signs are taken as a pixel height: form data here only uses -N.

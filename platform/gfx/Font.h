@@ -8,6 +8,7 @@
 #include <QFont>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
@@ -33,18 +34,23 @@ public:
     void Assign(const TFont& other);
     bool SameAs(const TFont& other) const;
 
+    // The host font; kept until the name, height or style changes, so that repeated
+    // paints hand the same font (and Qt's cached engine for it) to the drawing calls.
     QFont ToQFont() const;
 
     std::function<void()> OnChange;
 
 private:
     void Changed();
+    void FaceChanged();
+    QFont MakeQFont() const;
 
     std::string name_ = "MS Sans Serif";
     int height_ = -11;
     TFontStyles style_ = 0;
     TColor color_ = clWindowText;
     int charset_ = DEFAULT_CHARSET;
+    mutable std::optional<QFont> qfont_;
 };
 
 // The family that stands in for a classic font name here.

@@ -65,6 +65,37 @@ void Store(TSystemImageList& list, int index, const QImage& image, const QImage&
     }
 }
 
+bool IsRgb(const QImage& image)
+{
+    return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
+}
+
+// Whether no mask bit is set in columns [from, to) of a row of a one-bit picture (most
+// significant bit first). Most images have no mask at all, so whole bytes are tested.
+bool MonoRowClear(const QImage& masks, int row, int from, int to)
+{
+    if (from >= to)
+        return true;
+    const uchar* line = masks.constScanLine(row);
+    const int firstByte = from >> 3;
+    const int lastByte = (to - 1) >> 3;
+    const uchar head = uchar(0xFF >> (from & 7));
+    const uchar tail = uchar(0xFF << (7 - ((to - 1) & 7)));
+    if (firstByte == lastByte)
+        return (line[firstByte] & head & tail) == 0;
+    if (line[firstByte] & head || line[lastByte] & tail)
+        return false;
+    return std::all_of(line + firstByte + 1, line + lastByte, [](uchar byte) { return byte == 0; });
+}
+
+// Copies columns [from, to) of an unmasked image row to the target row at x, as opaque
+// colours.
+void CopyOpaque(QRgb* targetRow, int x, const QRgb* source, int from, int to)
+{
+    for (int column = from; column < to; ++column)
+        targetRow[x + column] = 0xFF000000u | source[column];
+}
+
 }  // namespace
 
 void SetImageListStorageLimit(qint64 pixels) { storageLimit = pixels; }
@@ -137,11 +168,19 @@ bool ImageList_DrawEx(HIMAGELIST list, int index, HDC dc, int x, int y, int widt
     QImage& target = *dc->Target;
     pixels::Writer writer(target);
     const pixels::Reader masks(list->Masks);
+    const bool wholeRows = IsRgb(target) && list->Masks.format() == QImage::Format_Mono;
     const int left = index * list->ImageWidth;
+    // The columns of the image that fall inside the target.
+    const int firstColumn = std::max(0, -x);
+    const int endColumn = int(std::min<qint64>(drawWidth, qint64(target.width()) - x));
     for (int row = 0; row < drawHeight; ++row) {
         if (y + row < 0 || y + row >= target.height())
             continue;
         const auto* source = reinterpret_cast<const QRgb*>(list->Images.constScanLine(row)) + left;
+        if (wholeRows && MonoRowClear(list->Masks, row, left + firstColumn, left + endColumn)) {
+            CopyOpaque(reinterpret_cast<QRgb*>(target.scanLine(y + row)), x, source, firstColumn, endColumn);
+            continue;
+        }
         for (int column = 0; column < drawWidth; ++column) {
             if (x + column < 0 || x + column >= target.width())
                 continue;
