@@ -42,7 +42,7 @@ bool FastCopy(QImage& dest, int x, int y, int width, int height, const QImage& s
 }
 
 // A plain pattern copy on a 32-bit picture writes one colour over the clipped
-// rectangle: whole rows at a time, the pixels the per-pixel path would write.
+// rectangle: the pixels the per-pixel path would write, a row at a time.
 bool FastPatternFill(QImage& dest, int x, int y, int width, int height, std::uint32_t pattern)
 {
     if (dest.format() != QImage::Format_RGB32 && dest.format() != QImage::Format_ARGB32)
@@ -51,11 +51,14 @@ bool FastPatternFill(QImage& dest, int x, int y, int width, int height, std::uin
     const int top = std::max(y, 0);
     const int right = int(std::min<qint64>(qint64(x) + width, dest.width()));
     const int bottom = int(std::min<qint64>(qint64(y) + height, dest.height()));
-    const QRgb value = pixels::ToQRgb(TColor(pattern & White));
-    for (int row = top; row < bottom; ++row) {
-        auto* line = reinterpret_cast<QRgb*>(dest.scanLine(row));
-        std::fill(line + left, line + std::max(left, right), value);
-    }
+    if (left >= right || top >= bottom)
+        return true;
+    uchar* bits = dest.bits();
+    const qsizetype stride = dest.bytesPerLine();
+    auto* first = reinterpret_cast<QRgb*>(bits + top * stride) + left;
+    std::fill(first, first + (right - left), pixels::ToQRgb(TColor(pattern & White)));
+    for (int row = top + 1; row < bottom; ++row)
+        std::memcpy(bits + row * stride + left * 4, first, size_t(right - left) * 4);
     return true;
 }
 

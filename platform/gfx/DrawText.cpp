@@ -1,114 +1,61 @@
 #include "DrawText.h"
 
 #include "PixelAccess.h"
+#include "TextLayout.h"
+#include "TextStamp.h"
 
-#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
 #include <algorithm>
-#include <vector>
 
 namespace {
 
-// One line as it is shown: its characters without prefixes, and which of them are
-// underlined.
-struct ShownLine {
-    QString text;
-    std::vector<int> underlined;
-};
-
-ShownLine StripPrefixes(const QString& raw, bool prefixes)
+// Where a box of the size starts in the span from start to end: centred, at the far
+// end, or at the start.
+int Align(int start, int end, int size, bool centre, bool far)
 {
-    ShownLine line;
-    if (!prefixes) {
-        line.text = raw;
-        return line;
-    }
-    for (qsizetype i = 0; i < raw.size(); ++i) {
-        if (raw[i] != u'&') {
-            line.text += raw[i];
-            continue;
-        }
-        if (++i >= raw.size())
-            break;  // a final "&" shows nothing
-        if (raw[i] != u'&')
-            line.underlined.push_back(int(line.text.size()));
-        line.text += raw[i];
-    }
-    return line;
+    if (centre)
+        return start + (end - start - size) / 2;
+    if (far)
+        return end - size;
+    return start;
 }
 
-std::vector<ShownLine> SplitLines(const QString& text, unsigned format)
+int FirstLineTop(const TTextLayout& layout, const TRect& rect, unsigned format)
 {
-    const bool prefixes = !(format & DT_NOPREFIX);
-    std::vector<ShownLine> lines;
-    if (format & DT_SINGLELINE) {
-        QString joined = text;
-        joined.remove(u'\r');
-        joined.remove(u'\n');
-        lines.push_back(StripPrefixes(joined, prefixes));
-        return lines;
-    }
-    QString current;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n') {
-            current += c;
-            continue;
-        }
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        lines.push_back(StripPrefixes(current, prefixes));
-        current.clear();
-    }
-    lines.push_back(StripPrefixes(current, prefixes));
-    return lines;
+    if (!(format & DT_SINGLELINE))
+        return rect.Top;
+    return Align(rect.Top, rect.Bottom, layout.lineHeight, format & DT_VCENTER, format & DT_BOTTOM);
 }
 
-QFont AliasedFont(const QFont& font)
+int LineLeft(const TShownLine& line, const TRect& rect, unsigned format)
 {
-    QFont aliased = font;
-    aliased.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoAntialias));
-    return aliased;
+    return Align(rect.Left, rect.Right, line.width, format & DT_CENTER, format & DT_RIGHT);
 }
 
-void PaintLines(QPainter& painter, const TDeviceContext& dc, const QFontMetrics& metrics,
-                const std::vector<ShownLine>& lines, const TRect& rect, unsigned format)
+QRect ClipOf(const QImage& target, const TRect& rect, unsigned format)
 {
-    const int lineHeight = metrics.height();
-    int y = rect.Top;
-    if (format & DT_SINGLELINE) {
-        if (format & DT_VCENTER)
-            y = rect.Top + (rect.Height() - lineHeight) / 2;
-        else if (format & DT_BOTTOM)
-            y = rect.Bottom - lineHeight;
-    }
-    const QColor textColor(pixels::ToQRgb(dc.TextColor));
-    for (const ShownLine& line : lines) {
-        const int width = metrics.horizontalAdvance(line.text);
-        int x = rect.Left;
-        if (format & DT_CENTER)
-            x = rect.Left + (rect.Width() - width) / 2;
-        else if (format & DT_RIGHT)
-            x = rect.Right - width;
+    if (format & DT_NOCLIP)
+        return target.rect();
+    return QRect(rect.Left, rect.Top, std::max(0, rect.Width()), std::max(0, rect.Height()));
+}
+
+void PaintLines(QPainter& painter, const TDeviceContext& dc, const TTextLayout& layout, const TRect& rect,
+                unsigned format)
+{
+    int y = FirstLineTop(layout, rect, format);
+    for (const TShownLine& line : layout.lines) {
+        const int x = LineLeft(line, rect, format);
         if (dc.BkMode == OPAQUE)
-            painter.fillRect(QRect(x, y, width, lineHeight), QColor(pixels::ToQRgb(dc.BkColor)));
-        const int baseline = y + metrics.ascent();
-        painter.drawText(QPoint(x, baseline), line.text);
-        for (int index : line.underlined) {
-            const int left = x + metrics.horizontalAdvance(line.text.left(index));
-            const int charWidth = metrics.horizontalAdvance(line.text.mid(index, 1));
-            painter.fillRect(QRect(left, baseline + metrics.underlinePos(), charWidth,
-                                   std::max(1, metrics.lineWidth())),
-                             textColor);
-        }
-        y += lineHeight;
+            painter.fillRect(QRect(x, y, line.width, layout.lineHeight), QColor(pixels::ToQRgb(dc.BkColor)));
+        PaintShownLine(painter, layout, line, x, y + layout.ascent);
+        y += layout.lineHeight;
     }
 }
 
-void Paint(QImage& target, const TDeviceContext& dc, const QFont& font, const std::vector<ShownLine>& lines,
-           const TRect& rect, unsigned format)
+void PaintWithPainter(QImage& target, const TDeviceContext& dc, const TTextLayout& layout, const TRect& rect,
+                      unsigned format)
 {
     // Qt paints on 32-bit pictures only: others are drawn through a copy.
     const bool direct = target.format() == QImage::Format_RGB32 || target.format() == QImage::Format_ARGB32;
@@ -116,14 +63,60 @@ void Paint(QImage& target, const TDeviceContext& dc, const QFont& font, const st
     QImage& surface = direct ? target : canvas;
     {
         QPainter painter(&surface);
-        painter.setFont(font);
+        painter.setFont(layout.font);
         painter.setPen(QColor(pixels::ToQRgb(dc.TextColor)));
         if (!(format & DT_NOCLIP))
-            painter.setClipRect(QRect(rect.Left, rect.Top, std::max(0, rect.Width()), std::max(0, rect.Height())));
-        PaintLines(painter, dc, QFontMetrics(font), lines, rect, format);
+            painter.setClipRect(ClipOf(target, rect, format));
+        PaintLines(painter, dc, layout, rect, format);
     }
     if (!direct)
         target = canvas.convertToFormat(target.format(), target.colorTable(), Qt::ThresholdDither);
+}
+
+// Makes the stamps the lines lack; false when a line cannot be stamped where it goes.
+bool StampsFit(const QImage& target, const TTextLayout& layout, const TRect& rect, unsigned format)
+{
+    int y = FirstLineTop(layout, rect, format);
+    for (const TShownLine& line : layout.lines) {
+        if (!line.stamp || !line.stamp->MadeFor(target))
+            line.stamp = MakeTextStamp(layout, line, target);
+        if (!line.stamp->Fits(target, LineLeft(line, rect, format), y + layout.ascent))
+            return false;
+        y += layout.lineHeight;
+    }
+    return true;
+}
+
+void FillClipped(QImage& target, const QRect& box, const QRect& clip, QRgb color)
+{
+    const QRect area = box & clip & target.rect();
+    if (area.isEmpty())
+        return;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(target.scanLine(y));
+        std::fill(line + area.left(), line + area.right() + 1, color);
+    }
+}
+
+// What the painter would paint on a 32-bit RGB picture, without opening one: the line
+// boxes in the background colour, then the letters from their stamps.
+bool PaintWithStamps(QImage& target, const TDeviceContext& dc, const TTextLayout& layout, const TRect& rect,
+                     unsigned format)
+{
+    if (!TextStampsEnabled() || !layout.kept || target.format() != QImage::Format_RGB32 ||
+        !StampsFit(target, layout, rect, format))
+        return false;
+    const QRect clip = ClipOf(target, rect, format);
+    const QRgb textColor = pixels::ToQRgb(dc.TextColor);
+    int y = FirstLineTop(layout, rect, format);
+    for (const TShownLine& line : layout.lines) {
+        const int x = LineLeft(line, rect, format);
+        if (dc.BkMode == OPAQUE)
+            FillClipped(target, QRect(x, y, line.width, layout.lineHeight), clip, pixels::ToQRgb(dc.BkColor));
+        ApplyTextStamp(target, *line.stamp, x, y + layout.ascent, clip, textColor);
+        y += layout.lineHeight;
+    }
+    return true;
 }
 
 }  // namespace
@@ -140,19 +133,17 @@ int DrawText(HDC dc, const std::string& text, int count, TRect* rect, unsigned f
         }
         return 0;
     }
-    const QFont font = AliasedFont(dc->Font);
-    const QFontMetrics metrics(font);
-    const std::vector<ShownLine> lines = SplitLines(QString::fromUtf8(text.data(), length), format);
-    const int height = metrics.height() * int(lines.size());
+    const TTextLayout& layout = TextLayoutFor(dc->Font, std::string_view(text.data(), size_t(length)), format);
     if (format & DT_CALCRECT) {
         int width = 0;
-        for (const ShownLine& line : lines)
-            width = std::max(width, metrics.horizontalAdvance(line.text));
+        for (const TShownLine& line : layout.lines)
+            width = std::max(width, line.width);
         rect->Right = rect->Left + width;
-        rect->Bottom = rect->Top + height;
-        return height;
+        rect->Bottom = rect->Top + layout.Height();
+        return layout.Height();
     }
-    if (dc->Target && !dc->Target->isNull())
-        Paint(*dc->Target, *dc, font, lines, *rect, format);
-    return height;
+    QImage* target = dc->Target;
+    if (target && !target->isNull() && !PaintWithStamps(*target, *dc, layout, *rect, format))
+        PaintWithPainter(*target, *dc, layout, *rect, format);
+    return layout.Height();
 }

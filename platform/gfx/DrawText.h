@@ -8,6 +8,11 @@
 // Lines are broken only at the text's own line breaks (CR LF, CR or LF). Unless
 // DT_NOPREFIX is given, "&" is not drawn and underlines the character after it, and
 // "&&" draws one "&"; measuring follows the same rule.
+//
+// Each call measures and draws anew, but what is pure in it is kept: the layouts of
+// recent texts (TextLayout.h) and, on 32-bit RGB pictures, the pixels their letters set
+// (TextStamp.h), so that a repaint of the same caption neither shapes it nor opens a
+// painter.
 
 #include "DeviceContext.h"
 #include "Rect.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -58,8 +59,11 @@ void Store(TSystemImageList& list, int index, const QImage& image, const QImage&
     const pixels::Reader maskPixels(mask);
     pixels::Writer maskWriter(list.Masks);
     for (int y = 0; y < list.ImageHeight; ++y) {
-        std::memcpy(list.Images.scanLine(y) + left * 4, colour.constScanLine(y) + sourceX * 4,
-                    size_t(list.ImageWidth) * 4);
+        // Kept opaque, as drawing shows them, so that drawing copies whole rows.
+        const auto* from = reinterpret_cast<const QRgb*>(colour.constScanLine(y)) + sourceX;
+        auto* to = reinterpret_cast<QRgb*>(list.Images.scanLine(y)) + left;
+        for (int x = 0; x < list.ImageWidth; ++x)
+            to[x] = 0xFF000000u | from[x];
         for (int x = 0; x < list.ImageWidth; ++x)
             maskWriter.PutBit(left + x, y, masked && MaskBit(maskPixels, sourceX + x, y));
     }
@@ -88,12 +92,12 @@ bool MonoRowClear(const QImage& masks, int row, int from, int to)
     return std::all_of(line + firstByte + 1, line + lastByte, [](uchar byte) { return byte == 0; });
 }
 
-// Copies columns [from, to) of an unmasked image row to the target row at x, as opaque
-// colours.
-void CopyOpaque(QRgb* targetRow, int x, const QRgb* source, int from, int to)
+// Copies columns [from, to) of an unmasked image row to the target row at x; the stored
+// pixels are opaque already, as drawing makes them.
+void CopyRow(QRgb* targetRow, int x, const QRgb* source, int from, int to)
 {
-    for (int column = from; column < to; ++column)
-        targetRow[x + column] = 0xFF000000u | source[column];
+    if (from < to)
+        std::memcpy(targetRow + (x + from), source + from, size_t(to - from) * sizeof(QRgb));
 }
 
 }  // namespace
@@ -166,30 +170,33 @@ bool ImageList_DrawEx(HIMAGELIST list, int index, HDC dc, int x, int y, int widt
     const bool keepUnderMask = bk == CLR_NONE || bk == clNone || (style & ILD_TRANSPARENT);
     const TColor bkRgb = ColorToRGB(bk);
     QImage& target = *dc->Target;
-    pixels::Writer writer(target);
-    const pixels::Reader masks(list->Masks);
     const bool wholeRows = IsRgb(target) && list->Masks.format() == QImage::Format_Mono;
     const int left = index * list->ImageWidth;
     // The columns of the image that fall inside the target.
     const int firstColumn = std::max(0, -x);
     const int endColumn = int(std::min<qint64>(drawWidth, qint64(target.width()) - x));
+    // Made only for a row with mask bits set, or a target of another format.
+    std::optional<pixels::Writer> writer;
+    std::optional<pixels::Reader> masks;
     for (int row = 0; row < drawHeight; ++row) {
         if (y + row < 0 || y + row >= target.height())
             continue;
         const auto* source = reinterpret_cast<const QRgb*>(list->Images.constScanLine(row)) + left;
         if (wholeRows && MonoRowClear(list->Masks, row, left + firstColumn, left + endColumn)) {
-            CopyOpaque(reinterpret_cast<QRgb*>(target.scanLine(y + row)), x, source, firstColumn, endColumn);
+            CopyRow(reinterpret_cast<QRgb*>(target.scanLine(y + row)), x, source, firstColumn, endColumn);
             continue;
         }
-        for (int column = 0; column < drawWidth; ++column) {
-            if (x + column < 0 || x + column >= target.width())
-                continue;
-            if (masks.ReadBit(left + column, row)) {
+        if (!writer) {
+            writer.emplace(target);
+            masks.emplace(list->Masks);
+        }
+        for (int column = firstColumn; column < endColumn; ++column) {
+            if (masks->ReadBit(left + column, row)) {
                 if (!keepUnderMask)
-                    writer.Put(x + column, y + row, bkRgb);
+                    writer->Put(x + column, y + row, bkRgb);
                 continue;
             }
-            writer.Put(x + column, y + row, pixels::FromQRgb(source[column]));
+            writer->Put(x + column, y + row, pixels::FromQRgb(source[column]));
         }
     }
     return true;

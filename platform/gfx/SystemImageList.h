@@ -26,7 +26,7 @@ struct TSystemImageList {
     int Capacity = 0;
     int Grow = 0;
     TColor BkColor = CLR_NONE;
-    QImage Images;  // Capacity images side by side, 32-bit RGB
+    QImage Images;  // Capacity images side by side, 32-bit RGB, every pixel opaque
     QImage Masks;   // the same layout, one bit per pixel
 
     qint64 StorageBytes() const { return Images.sizeInBytes() + Masks.sizeInBytes(); }

@@ -105,6 +105,26 @@ TEST(PatBlt, FillsWithTheBrush)
     EXPECT_FALSE(PatBlt(&dc, 0, 0, 1, 1, SRCCOPY));
 }
 
+bool Inside(const TRect& r, int x, int y) { return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom; }
+
+TEST(PatBlt, FillsTheRectangleClippedToTheTargetOnColourPictures)
+{
+    const TRect rects[] = {Rect(-2, -1, 2, 3), Rect(3, 2, 13, 12), Rect(1, 0, 2, 5), Rect(6, 5, 8, 7),
+                           Rect(0, 0, 5, 4)};
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32}) {
+        for (const TRect& r : rects) {
+            QImage image = FilledImage(5, 4, clBlack).convertToFormat(format);
+            TDeviceContext dc(&image);
+            dc.BrushColor = clAqua;
+            EXPECT_TRUE(PatBlt(&dc, r.Left, r.Top, r.Width(), r.Height(), PATCOPY));
+            for (int y = 0; y < 4; ++y)
+                for (int x = 0; x < 5; ++x)
+                    EXPECT_EQ(image.pixel(x, y), Q(Inside(r, x, y) ? clAqua : clBlack))
+                        << format << " (" << r.Left << "," << r.Top << ") at " << x << "," << y;
+        }
+    }
+}
+
 TEST(BitBlt, WithoutContextOrSourceDoesNothing)
 {
     QImage image = FilledImage(1, 1, clBlack);

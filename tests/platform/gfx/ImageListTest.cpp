@@ -132,6 +132,40 @@ TEST(ImageList, AMaskLeavesItsSetPixelsToTheBackgroundColour)
     EXPECT_EQ(At(target, 1, 0), clBlue);
 }
 
+// Images 5 pixels wide lie at every bit offset of the masks' bytes; each image masks
+// other columns in each row, and is drawn partly beyond either edge of the target.
+TEST(ImageList, DrawExDrawsEachPixelByItsMaskBitAtAnyPlace)
+{
+    constexpr int W = 5, H = 3;
+    const auto masked = [](int image, int x, int y) { return (y == 1 && x == image % W) || (y == 2 && x != 2); };
+    const auto colour = [](int image, int x, int y) { return TColor(0x102030 + image * 0x40 + x * 8 + y); };
+    TImageList list(W, H);
+    for (int image = 0; image < 4; ++image) {
+        auto picture = BitmapOf(ColorImage(W, H, [&](int x, int y) { return colour(image, x, y); }));
+        auto mask = BitmapOf(MonoImage(W, H, [&](int x, int y) { return masked(image, x, y); }));
+        list.Add(picture.get(), mask.get());
+    }
+    for (int image = 0; image < 4; ++image) {
+        for (int left : {-3, 0, 2, 6}) {
+            for (TColor background : {CLR_NONE, clBlue}) {
+                QImage target = FilledImage(9, H + 1, clYellow);
+                TDeviceContext dc(&target);
+                ImageList_DrawEx(list.Handle(), image, &dc, left, 1, 0, 0, background, clNone, ILD_NORMAL);
+                for (int y = 0; y < H + 1; ++y) {
+                    for (int x = 0; x < 9; ++x) {
+                        const int ix = x - left, iy = y - 1;
+                        TColor expected = clYellow;
+                        if (ix >= 0 && ix < W && iy >= 0)
+                            expected = !masked(image, ix, iy) ? colour(image, ix, iy)
+                                       : background == CLR_NONE ? clYellow : background;
+                        EXPECT_EQ(At(target, x, y), expected) << image << " at " << left << ": " << x << "," << y;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(ImageList, ReplaceRefusesSmallPicturesAndUnknownIndices)
 {
     TImageList list(4, 4);
