@@ -2,7 +2,7 @@
 
 #include "DrawText.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -123,31 +123,40 @@ struct Cache {
     std::array<std::unique_ptr<Entry>, CacheSize> entries;
     std::size_t next = 0;  // the slot replaced next, oldest first
     std::unique_ptr<TTextLayout> unkept;  // the last layout of a font that is not kept
-    bool clearAtExit = false;
+    bool watched = false;
 };
 
 Cache cache;
 
-// The fonts kept must go before the application and its font engines.
-void ClearCache()
+void Forget()
 {
     for (auto& entry : cache.entries)
         entry.reset();
     cache.unkept.reset();
-    cache.clearAtExit = false;
 }
 
-void ClearAtExit()
+// The fonts kept must go before the application and its font engines.
+void ForgetAtExit()
 {
-    if (cache.clearAtExit)
+    Forget();
+    cache.watched = false;
+}
+
+// A font added or removed may change what a text measures; the application's end takes
+// the fonts kept with it.
+void Watch()
+{
+    if (cache.watched)
         return;
-    qAddPostRoutine(ClearCache);
-    cache.clearAtExit = true;
+    qAddPostRoutine(ForgetAtExit);
+    if (qGuiApp)
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [] { Forget(); });
+    cache.watched = true;
 }
 
 const TTextLayout& Remember(const QFont& font, std::string_view text, unsigned flags, TTextLayout layout)
 {
-    ClearAtExit();
+    Watch();
     layout.kept = true;
     auto& slot = cache.entries[cache.next];
     cache.next = (cache.next + 1) % CacheSize;
@@ -171,7 +180,7 @@ const TTextLayout& TextLayoutFor(const QFont& font, std::string_view text, unsig
     // A font sized in points lays out according to the resolution it was made for,
     // which equal fonts need not share: only fonts sized in pixels are kept.
     if (font.pixelSize() <= 0) {
-        ClearAtExit();
+        Watch();
         cache.unkept = std::make_unique<TTextLayout>(MakeLayout(font, text, format));
         return *cache.unkept;
     }
