@@ -32,6 +32,8 @@ QImage PaintedOn(QRgb background, QRgb pen, const TTextLayout& layout, const TSh
                  const QImage& target)
 {
     QImage spare(extent.size(), QImage::Format_RGB32);
+    if (spare.isNull())
+        return spare;
     spare.setDotsPerMeterX(target.dotsPerMeterX());
     spare.setDotsPerMeterY(target.dotsPerMeterY());
     spare.fill(background);
@@ -101,7 +103,8 @@ TTextStamp MakeTextStamp(const TTextLayout& layout, const TShownLine& line, cons
     stamp.applicationFont = QGuiApplication::font();
     const QImage onBlack = PaintedOn(Black, White, layout, line, stamp.extent, target);
     const QImage onWhite = PaintedOn(White, Black, layout, line, stamp.extent, target);
-    stamp.exact = ReadRuns(onBlack, onWhite, stamp.extent, stamp.runs);
+    // A picture too large to make leaves the line to the painter.
+    stamp.exact = !onBlack.isNull() && !onWhite.isNull() && ReadRuns(onBlack, onWhite, stamp.extent, stamp.runs);
     if (!stamp.exact)
         stamp.runs.clear();
     for (const TTextStamp::Run& run : stamp.runs)
