@@ -1,7 +1,6 @@
 // Pelodix: which releases of the application work with a given database.
 #include "u_Pelodix.h"
 
-#include "rtl/FloatConvert.h"
 #include "ui/Application.h"
 
 #include <QApplication>
@@ -14,7 +13,6 @@ int main(int argc, char** argv)
     TApplication application;
     try {
         Application->Initialize();
-        LoadDecimalSeparatorFromLocale();
         Application->SetTitle("Pelodrix");
         Application->CreateForm(Splash);
         Application->Run();

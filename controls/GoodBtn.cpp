@@ -120,33 +120,24 @@ namespace {
 
 using namespace props;
 
-template <class T>
-T& Cast(TComponent& component) { return static_cast<T&>(component); }
-
 const bool registered = [] {
     RegisterComponentClass<TGoodBtn>("TGoodBtn", "TButton")
-        .Property("Color", [](TComponent& c, const TFormValue& v, TFormReader& r) { Cast<TGoodBtn>(c).SetColor(Color(v, r)); })
-        .Property("ColorFrameFocus", [](TComponent& c, const TFormValue& v, TFormReader& r) { Cast<TGoodBtn>(c).SetColorFrameFocus(Color(v, r)); })
+        .Property("Color", ColorProperty(&TGoodBtn::SetColor))
+        .Property("ColorFrameFocus", ColorProperty(&TGoodBtn::SetColorFrameFocus))
         // Picture data streams into the bitmap that the Glyph reader gives.
-        .Property("Glyph.Data", [](TComponent& c, const TFormValue& v, TFormReader& r) { Cast<TGoodBtn>(c).Glyph()->LoadFromBmpData(Picture(v, r)); })
-        .Property("Kind", [](TComponent& c, const TFormValue& v, TFormReader& r) {
-            Cast<TGoodBtn>(c).SetKind(TBitBtnWithColorKind(Enum(v, r, {"bkCustom", "bkOK", "bkCancel", "bkHelp", "bkYes", "bkNo",
-                                                                          "bkClose", "bkAbort", "bkRetry", "bkIgnore", "bkAll"})));
-        })
-        .Property("Layout", [](TComponent& c, const TFormValue& v, TFormReader& r) {
-            Cast<TGoodBtn>(c).SetLayout(TButtonLayout(Enum(v, r, {"blGlyphLeft", "blGlyphRight", "blGlyphTop", "blGlyphBottom"})));
-        })
-        .Property("Margin", [](TComponent& c, const TFormValue& v, TFormReader& r) { Cast<TGoodBtn>(c).SetMargin(Int(v, r)); })
+        .Property("Glyph.Data", [](TComponent& c, const TFormValue& v, TFormReader& r) { As<TGoodBtn>(c).Glyph()->LoadFromBmpData(Picture(v, r)); })
+        .Property("Kind", EnumProperty(&TGoodBtn::SetKind, {"bkCustom", "bkOK", "bkCancel", "bkHelp", "bkYes", "bkNo",
+                                                            "bkClose", "bkAbort", "bkRetry", "bkIgnore", "bkAll"}))
+        .Property("Layout", EnumProperty(&TGoodBtn::SetLayout, {"blGlyphLeft", "blGlyphRight", "blGlyphTop", "blGlyphBottom"}))
+        .Property("Margin", IntProperty(&TGoodBtn::SetMargin))
         .Property("NumGlyphs", [](TComponent& c, const TFormValue& v, TFormReader& r) {
             const int count = Int(v, r);
             if (count < 0 || count > 255)
                 r.Fail(v.line, "an image count is expected");
-            Cast<TGoodBtn>(c).SetNumGlyphs(TNumGlyphs(count));
+            As<TGoodBtn>(c).SetNumGlyphs(TNumGlyphs(count));
         })
-        .Property("Style", [](TComponent& c, const TFormValue& v, TFormReader& r) {
-            Cast<TGoodBtn>(c).SetStyle(TButtonStyle(Enum(v, r, {"bsAutoDetect", "bsWin31", "bsNew"})));
-        })
-        .Property("Spacing", [](TComponent& c, const TFormValue& v, TFormReader& r) { Cast<TGoodBtn>(c).SetSpacing(Int(v, r)); });
+        .Property("Style", EnumProperty(&TGoodBtn::SetStyle, {"bsAutoDetect", "bsWin31", "bsNew"}))
+        .Property("Spacing", IntProperty(&TGoodBtn::SetSpacing));
     return true;
 }();
 

@@ -22,7 +22,6 @@ void TGoodBtn::MarkActive(bool active)
     if (active == activeLook_)
         return;
     activeLook_ = active;
-    Invalidate();
     Repaint();
 }
 

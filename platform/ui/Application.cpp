@@ -1,5 +1,6 @@
 #include "ui/Application.h"
 
+#include "rtl/FloatConvert.h"
 #include "rtl/Module.h"
 #include "ui/Form.h"
 #include "ui/MessageBox.h"
@@ -27,6 +28,7 @@ TApplication::~TApplication()
 void TApplication::Initialize()
 {
     LoadSystemColorsFromPalette();
+    LoadDecimalSeparatorFromLocale();
     QObject::disconnect(focusWatch_);
     focusWatch_ = QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
         auto* control = dynamic_cast<TWinControl*>(TNativeBridge::ControlOf(now));
